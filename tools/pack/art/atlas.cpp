@@ -1,0 +1,100 @@
+#include "pack/art/atlas.h"
+
+#include <fmt/format.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <map>
+
+#include "pack/art/drawing.h"
+#include "pack/parallel.h"
+
+namespace lumenwick::pack {
+namespace {
+
+struct Packing {
+  AtlasPage page;
+  std::vector<const Sprite*> leftOver;
+};
+
+Packing Pack(const std::vector<const Sprite*>& sprites, int width) {
+  std::vector<stbrp_rect> rects;
+  rects.reserve(sprites.size());
+  for (const Sprite* sprite : sprites) {
+    rects.push_back({.w = sprite->width + 2 * kGutter, .h = sprite->height + 2 * kGutter});
+  }
+  std::vector<stbrp_node> nodes(width);
+  stbrp_context context;
+  stbrp_init_target(&context, width, kLargestPage, nodes.data(), width);
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+
+  Packing packing;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const stbrp_rect& rect = rects[i];
+    if (!rect.was_packed) {
+      packing.leftOver.push_back(sprites[i]);
+      continue;
+    }
+    packing.page.sprites.push_back({sprites[i], rect.x + kGutter, rect.y + kGutter});
+    packing.page.width = std::max(packing.page.width, rect.x + rect.w);
+    packing.page.height = std::max(packing.page.height, rect.y + rect.h);
+  }
+  return packing;
+}
+
+// Tries narrower and narrower pages, for as long as they hold everything.
+Packing PackTightly(const std::vector<const Sprite*>& sprites) {
+  constexpr int kStep = 128;
+  const auto area = [](const Packing& packing) { return packing.page.width * packing.page.height; };
+  Packing best = Pack(sprites, kLargestPage);
+  for (int width = kLargestPage - kStep; width > 0; width -= kStep) {
+    Packing narrower = Pack(sprites, width);
+    if (!narrower.leftOver.empty()) break;
+    if (!best.leftOver.empty() || area(narrower) < area(best)) best = std::move(narrower);
+  }
+  return best;
+}
+
+}  // namespace
+
+std::vector<AtlasPage> LayOutAtlas(const std::vector<Sprite>& sprites) {
+  std::map<std::string, std::vector<const Sprite*>> groups;
+  for (const Sprite& sprite : sprites) groups[sprite.page].push_back(&sprite);
+
+  std::vector<AtlasPage> pages;
+  for (auto& [name, waiting] : groups) {
+    for (int number = 0; !waiting.empty(); ++number) {
+      auto [page, leftOver] = PackTightly(waiting);
+      page.resident = name.empty();
+      page.file = page.resident ? fmt::format("atlas/resident{}.png", number)
+                                : fmt::format("atlas/{}.{}.png", name, number);
+      pages.push_back(std::move(page));
+      waiting = std::move(leftOver);
+    }
+  }
+  return pages;
+}
+
+std::string DescribePage(const AtlasPage& page) {
+  std::string text =
+      fmt::format("page {} {} {} {:d}\n", page.file, page.width, page.height, page.resident);
+  for (const auto& [sprite, x, y] : page.sprites) {
+    text += fmt::format("sprite {} {} {} {} {} {} {} {}\n", sprite->name, x, y, sprite->width,
+                        sprite->height, sprite->density, fmt::join(sprite->pivot, " "),
+                        fmt::join(sprite->slice, " "));
+  }
+  return text;
+}
+
+Image RenderPage(const AtlasPage& page) {
+  Image image(page.width, page.height);
+  ParallelFor(page.sprites.size(), [&](size_t index) {
+    const auto& [sprite, x, y] = page.sprites[index];
+    Image picture = RenderSprite(*sprite, sprite->width, sprite->height);
+    picture.BleedColours();
+    image.Paste(picture, x, y, kGutter);
+  });
+  return image;
+}
+
+}  // namespace lumenwick::pack

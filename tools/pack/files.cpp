@@ -1,0 +1,46 @@
+#include "pack/files.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "pack/failure.h"
+#include "pack/text.h"
+
+namespace lumenwick::pack {
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream || !fs::is_regular_file(file)) Fail("cannot read {}", file.string());
+  std::string bytes(fs::file_size(file), '\0');
+  if (!stream.read(bytes.data(), std::ssize(bytes))) Fail("cannot read {}", file.string());
+  return bytes;
+}
+
+std::vector<SourceLine> ReadLines(const fs::path& file) {
+  std::vector<SourceLine> lines;
+  int number = 0;
+  for (std::string& text : Split(ReadFile(file), '\n')) {
+    ++number;
+    if (text.ends_with('\r')) text.pop_back();
+    const size_t first = text.find_first_not_of(" \t");
+    if (first != text.npos && text[first] != '#')
+      lines.push_back({{file, number}, std::move(text)});
+  }
+  return lines;
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  std::ofstream stream(file, std::ios::binary);
+  if (!stream.write(bytes.data(), std::ssize(bytes)).flush())
+    Fail("cannot write {}", file.string());
+}
+
+std::vector<fs::path> ListFolder(const fs::path& folder) {
+  if (!fs::is_directory(folder)) return {};
+  std::vector<fs::path> paths(fs::directory_iterator(folder), {});
+  std::ranges::sort(paths);
+  return paths;
+}
+
+}  // namespace lumenwick::pack

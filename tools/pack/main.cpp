@@ -1,0 +1,74 @@
+// lumenwick-pack: turns the text under content/ into the game's assets.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "pack/art/contact_sheets.h"
+#include "pack/art/sprite_list.h"
+#include "pack/failure.h"
+
+namespace lumenwick::pack {
+namespace {
+
+struct Options {
+  std::string content;
+  std::string out;
+  std::string only;
+  std::string match;
+  double zoom = 2;
+};
+
+void Sheet(const Options& options, Problems& problems) {
+  auto sprites = ReadSprites(fs::path(options.content) / "art", problems, options.only);
+  std::erase_if(sprites, [&](const Sprite& sprite) {
+    return sprite.name.find(options.match) == std::string::npos;
+  });
+  if (sprites.empty() && !problems.Any()) Fail("there is no such sprite");
+  for (const fs::path& file : WriteContactSheets(sprites, options.out, options.zoom)) {
+    fmt::print("{}\n", file.string());
+  }
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Turns Lumenwick's content into its assets.", "lumenwick-pack");
+  app.require_subcommand(1);
+  Options options;
+  Problems problems;
+
+  const auto contentCommand = [&](const char* name, const char* description, auto run) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->add_option("CONTENT", options.content, "The content folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    return command->callback([&, run] { run(options, problems); });
+  };
+
+  CLI::App* sheet = contentCommand("sheet", "Write labelled contact sheets of the sprites", Sheet);
+  sheet->add_option("DIR", options.out, "Where the sheets go")->required();
+  sheet->add_option("--only", options.only, "Only this art folder");
+  sheet->add_option("--match", options.match, "Only the sprites with this in their name");
+  sheet->add_option("--zoom", options.zoom, "Pixels to a unit")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  }
+  for (const std::string& line : problems.Lines()) fmt::print(stderr, "{}\n", line);
+  return problems.Any() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace lumenwick::pack
+
+int main(int argc, char** argv) {
+  try {
+    return lumenwick::pack::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lumenwick-pack: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,53 @@
+// What is wrong with the content, and in which file and line.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumenwick::pack {
+
+struct Location {
+  std::filesystem::path file;
+  int line = 1;
+};
+
+// Gathers the problems, from any thread, so that one run shows them all.
+class Problems {
+ public:
+  void Report(const Location& where, std::string_view message);
+
+  // Runs `work` and reports what it throws at `where`. Returns whether it went well.
+  template <typename Work>
+  bool Try(const Location& where, Work&& work) {
+    try {
+      work();
+      return true;
+    } catch (const std::runtime_error& error) {
+      Report(where, error.what());
+      return false;
+    }
+  }
+
+  bool Any() const;
+
+  // "FILE:LINE: MESSAGE" for each distinct problem, by file and line.
+  std::vector<std::string> Lines() const;
+
+ private:
+  struct Problem {
+    std::string file;
+    int line;
+    std::string message;
+
+    auto operator<=>(const Problem&) const = default;
+  };
+
+  mutable std::mutex _mutex;
+  std::vector<Problem> _problems;
+};
+
+}  // namespace lumenwick::pack
