@@ -1,0 +1,29 @@
+// The size of the play field, which is also the canvas of every screen, and its drawing layers.
+#pragma once
+
+#include "engine/draw_state.h"
+
+namespace lumenwick {
+
+inline constexpr Vec2 kFieldSize{640, 960};
+
+// From the bottom up. The start page lies under the world, whose shots are its weapon preview.
+namespace layer {
+
+inline constexpr Layer kBackground{0};
+inline constexpr Layer kPage{1};
+inline constexpr Layer kShadow{2};
+inline constexpr Layer kGround{3};
+inline constexpr Layer kFly{4};
+inline constexpr Layer kPlayerShot{5};
+inline constexpr Layer kItem{6};
+inline constexpr Layer kEffect{7};
+inline constexpr Layer kScore{8};
+inline constexpr Layer kEnemyBullet{9};
+inline constexpr Layer kHitBox{10};
+inline constexpr Layer kPageFront{11};  // what a page shows over the world
+inline constexpr Layer kUI{12};         // the status bar and the dialogs
+inline constexpr Layer kOverlay{13};    // the fade and the input blockers
+
+}  // namespace layer
+}  // namespace lumenwick

@@ -1,0 +1,48 @@
+// Back ends for a run without a window: tests, tools and benchmarks.
+#pragma once
+
+#include <vector>
+
+#include "engine/backend/device.h"
+#include "engine/backend/fonts.h"
+#include "engine/backend/renderer.h"
+
+namespace lumenwick {
+
+// Draws nothing, so its screen is always black.
+class BlindRenderer final : public Renderer {
+ public:
+  explicit BlindRenderer(Vec2 screen) : screen(screen) {}
+
+  Vec2 screen;
+
+  Vec2 ScreenSize() const override { return screen; }
+  void Render(const DrawList&, const Viewport&) override {}
+  void Present() override {}
+  std::string EncodePng(const Bitmap&) const override { return {}; }
+
+  Bitmap ReadPixels(const PixelRect& area) override {
+    return {area.width, area.height, std::vector<std::uint8_t>(area.width * area.height * 4)};
+  }
+};
+
+// Every character is an empty box: half an em wide in ASCII, a whole em beyond.
+class BoxFonts final : public Fonts {
+ public:
+  std::optional<GlyphBitmap> Rasterize(eFont, char32_t character, int pixels, int) override {
+    return GlyphBitmap{.advance = pixels * (character < 0x80 ? 0.5f : 1.0f)};
+  }
+};
+
+// Only notes what it is asked for.
+class HeadlessDevice final : public Device {
+ public:
+  std::vector<std::string> openedUrls;
+  bool quit = false;
+
+  double PreciseSeconds() const override { return 0; }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void Quit() override { quit = true; }
+};
+
+}  // namespace lumenwick

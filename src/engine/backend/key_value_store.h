@@ -1,0 +1,47 @@
+// Typed values under string keys, which a back end may keep from one run to the next.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "engine/string_map.h"
+
+namespace lumenwick {
+
+// By itself it forgets everything when it dies. All values are held in memory, so reading is cheap.
+class KeyValueStore {
+ public:
+  using Value = std::variant<int, std::int64_t, float, bool>;
+
+  virtual ~KeyValueStore() = default;
+
+  // `fallback` for a key that is absent or holds another type.
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    const T* value = std::get_if<T>(Lookup(_values, key));
+    return value ? *value : fallback;
+  }
+
+  void Set(std::string_view key, Value value) {
+    if (const Value* old = Lookup(_values, key); old && *old == value) return;
+    OnChange(_values.insert_or_assign(std::string(key), value).first->first);
+  }
+
+  void EraseAll() {
+    _values.clear();
+    OnEraseAll();
+  }
+
+  const StringMap<Value>& values() const { return _values; }
+
+  // Makes all changes since the last call permanent, wholly or not at all. Called once a frame.
+  virtual void Commit() {}
+
+ protected:
+  virtual void OnChange(const std::string& /*key*/) {}
+  virtual void OnEraseAll() {}
+
+  StringMap<Value> _values;
+};
+
+}  // namespace lumenwick
