@@ -46,6 +46,7 @@ void Engine::EndFrame() {
 
 const DrawList& Engine::Compose() {
   _drawList.Clear();
+  _glyphs.Trim();
   _scene.Draw(_drawList);
   _drawList.Sort();
   return _drawList;

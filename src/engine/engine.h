@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "engine/canvas/glyph_cache.h"
 #include "engine/clock.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
@@ -50,6 +51,7 @@ class Engine {
   static Random& random() { return _instance->_random; }
   static Scheduler& scheduler() { return _instance->_scheduler; }
   static Scene& scene() { return _instance->_scene; }
+  static GlyphCache& glyphs() { return _instance->_glyphs; }
   static const Viewport& viewport() { return _instance->_viewport; }
 
   // Whether the back key went down in this frame.
@@ -91,6 +93,7 @@ class Engine {
   Viewport _viewport;
   float _canvasLift = 0.5f;
   bool _backKeyDown = false;
+  GlyphCache _glyphs{_backends.fonts};
   DrawList _drawList;
   Scheduler _scheduler;
   Scene _scene;

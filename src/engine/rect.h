@@ -24,6 +24,14 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
   constexpr Vec2 size() const { return max - min; }
   constexpr Vec2 centre() const { return (min + max) / 2; }
+  constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+
+  // The point at those shares of the width and the height, and back. Of no length, the share is 0.
+  constexpr Vec2 At(Vec2 share) const { return min + size().Scaled(share); }
+  constexpr Vec2 ShareOf(Vec2 point) const {
+    const auto share = [](float part, float whole) { return whole == 0 ? 0 : part / whole; };
+    return {share(point.x - min.x, size().x), share(point.y - min.y, size().y)};
+  }
 
   constexpr bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
