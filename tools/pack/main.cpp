@@ -6,7 +6,9 @@
 
 #include "pack/art/contact_sheets.h"
 #include "pack/art/sprite_list.h"
+#include "pack/build.h"
 #include "pack/failure.h"
+#include "pack/plan.h"
 
 namespace lumenwick::pack {
 namespace {
@@ -19,7 +21,19 @@ struct Options {
   double zoom = 2;
 };
 
-void Sheet(const Options& options, Problems& problems) {
+void RunCheck(const Options& options, Problems& problems) {
+  PlanContent(options.content, problems);
+}
+
+void RunBuild(const Options& options, Problems& problems) {
+  const Plan plan = PlanContent(options.content, problems);
+  if (problems.Any()) return;
+  const auto made = Build(plan, options.out, Fingerprint().AddFile("/proc/self/exe"), problems);
+  if (made.empty() || problems.Any()) return;
+  fmt::print("Made {} of {} assets.\n", made.size(), plan.assets.size() + plan.indexes.size());
+}
+
+void RunSheet(const Options& options, Problems& problems) {
   auto sprites = ReadSprites(fs::path(options.content) / "art", problems, options.only);
   std::erase_if(sprites, [&](const Sprite& sprite) {
     return sprite.name.find(options.match) == std::string::npos;
@@ -44,7 +58,13 @@ int Run(int argc, char** argv) {
     return command->callback([&, run] { run(options, problems); });
   };
 
-  CLI::App* sheet = contentCommand("sheet", "Write labelled contact sheets of the sprites", Sheet);
+  contentCommand("check", "Check the content", RunCheck);
+  contentCommand("build", "Check the content, then make the assets that are out of date", RunBuild)
+      ->add_option("OUT", options.out, "The assets folder")
+      ->required();
+
+  CLI::App* sheet =
+      contentCommand("sheet", "Write labelled contact sheets of the sprites", RunSheet);
   sheet->add_option("DIR", options.out, "Where the sheets go")->required();
   sheet->add_option("--only", options.only, "Only this art folder");
   sheet->add_option("--match", options.match, "Only the sprites with this in their name");

@@ -15,6 +15,26 @@ struct Location {
   int line = 1;
 };
 
+// A failure that knows its place.
+struct LocatedError : std::runtime_error {
+  LocatedError(Location where, const char* message)
+      : std::runtime_error(message), where(std::move(where)) {}
+
+  Location where;
+};
+
+// Runs `work`, and lays what it throws at `where` unless that has a place already.
+template <typename Work>
+void At(const Location& where, Work&& work) {
+  try {
+    work();
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    throw LocatedError(where, error.what());
+  }
+}
+
 // Gathers the problems, from any thread, so that one run shows them all.
 class Problems {
  public:
@@ -24,10 +44,10 @@ class Problems {
   template <typename Work>
   bool Try(const Location& where, Work&& work) {
     try {
-      work();
+      At(where, work);
       return true;
-    } catch (const std::runtime_error& error) {
-      Report(where, error.what());
+    } catch (const LocatedError& error) {
+      Report(error.where, error.what());
       return false;
     }
   }

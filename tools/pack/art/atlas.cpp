@@ -35,7 +35,7 @@ Packing Pack(const std::vector<const Sprite*>& sprites, int width) {
       packing.leftOver.push_back(sprites[i]);
       continue;
     }
-    packing.page.sprites.push_back({sprites[i], rect.x + kGutter, rect.y + kGutter});
+    packing.page.sprites.push_back({*sprites[i], rect.x + kGutter, rect.y + kGutter});
     packing.page.width = std::max(packing.page.width, rect.x + rect.w);
     packing.page.height = std::max(packing.page.height, rect.y + rect.h);
   }
@@ -79,9 +79,9 @@ std::string DescribePage(const AtlasPage& page) {
   std::string text =
       fmt::format("page {} {} {} {:d}\n", page.file, page.width, page.height, page.resident);
   for (const auto& [sprite, x, y] : page.sprites) {
-    text += fmt::format("sprite {} {} {} {} {} {} {} {}\n", sprite->name, x, y, sprite->width,
-                        sprite->height, sprite->density, fmt::join(sprite->pivot, " "),
-                        fmt::join(sprite->slice, " "));
+    text += fmt::format("sprite {} {} {} {} {} {} {} {}\n", sprite.name, x, y, sprite.width,
+                        sprite.height, sprite.density, fmt::join(sprite.pivot, " "),
+                        fmt::join(sprite.slice, " "));
   }
   return text;
 }
@@ -89,10 +89,13 @@ std::string DescribePage(const AtlasPage& page) {
 Image RenderPage(const AtlasPage& page) {
   Image image(page.width, page.height);
   ParallelFor(page.sprites.size(), [&](size_t index) {
-    const auto& [sprite, x, y] = page.sprites[index];
-    Image picture = RenderSprite(*sprite, sprite->width, sprite->height);
-    picture.BleedColours();
-    image.Paste(picture, x, y, kGutter);
+    const PlacedSprite& placed = page.sprites[index];
+    const Sprite& sprite = placed.sprite;
+    At(sprite.where, [&] {
+      Image picture = RenderSprite(sprite, sprite.width, sprite.height);
+      picture.BleedColours();
+      image.Paste(picture, placed.x, placed.y, kGutter);
+    });
   });
   return image;
 }

@@ -15,7 +15,7 @@ inline constexpr int kGutter = 2;
 inline constexpr int kLargestSprite = kLargestPage - 2 * kGutter;
 
 struct PlacedSprite {
-  const Sprite* sprite;
+  Sprite sprite;
   int x;
   int y;
 };
