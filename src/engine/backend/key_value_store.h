@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/string_map.h"
 
@@ -12,6 +14,11 @@ namespace lumenwick {
 class KeyValueStore {
  public:
   using Value = std::variant<int, std::int64_t, float, bool>;
+
+  enum class eTrouble {
+    Damaged,     // what was kept could not be read and has been set aside
+    Unwritable,  // changes are not being kept for now
+  };
 
   virtual ~KeyValueStore() = default;
 
@@ -37,11 +44,20 @@ class KeyValueStore {
   // Makes all changes since the last call permanent, wholly or not at all. Called once a frame.
   virtual void Commit() {}
 
+  // What the player has yet to be told, oldest first.
+  std::optional<eTrouble> TakeTrouble() {
+    if (_troubles.empty()) return std::nullopt;
+    const eTrouble oldest = _troubles.front();
+    _troubles.erase(_troubles.begin());
+    return oldest;
+  }
+
  protected:
   virtual void OnChange(const std::string& /*key*/) {}
   virtual void OnEraseAll() {}
 
   StringMap<Value> _values;
+  std::vector<eTrouble> _troubles;
 };
 
 }  // namespace lumenwick

@@ -1,0 +1,79 @@
+// A connection to an SQLite file, through which every value travels as a bound parameter.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/handle.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lumenwick {
+
+// What everything here throws.
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const std::string& cause, bool damaged) : runtime_error(cause), damaged(damaged) {}
+
+  bool damaged;  // the file holds something else than it should, rather than being out of reach
+};
+
+struct Blob {
+  std::string_view bytes;
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* connection, const char* sql);
+
+  // Each takes the next parameter.
+  void Bind(std::integral auto value) { BindInteger(value); }
+  void Bind(double value);
+  void Bind(std::string_view text);
+  void Bind(Blob blob);
+
+  // Goes to the next row; false when there is none.
+  bool Next();
+
+  std::int64_t Integer(int column) const;
+  double Real(int column) const;
+  std::string Bytes(int column) const;
+
+ private:
+  static void Finalize(sqlite3_stmt* statement);
+  void BindInteger(std::int64_t value);
+
+  sqlite3* _connection;
+  Handle<sqlite3_stmt, Finalize> _statement;
+  int _bound = 0;
+};
+
+class Database {
+ public:
+  enum class eAccess {
+    Write,    // makes the file and its folder when they are missing
+    Inspect,  // leaves the file as it was found
+    Frozen,   // reads a file beside which nothing can be written, blind to its log
+  };
+
+  explicit Database(const std::filesystem::path& file, eAccess access = eAccess::Write);
+
+  Statement Query(const char* sql, const auto&... parameters) {
+    Statement statement(_connection.get(), sql);
+    (statement.Bind(parameters), ...);
+    return statement;
+  }
+
+  void Run(const char* sql, const auto&... parameters) { Query(sql, parameters...).Next(); }
+  void RunScript(const char* sql);
+
+ private:
+  static void Close(sqlite3* connection);
+
+  Handle<sqlite3, Close> _connection;
+};
+
+}  // namespace lumenwick

@@ -1,0 +1,87 @@
+#include "platform/font_files.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftstroke.h>
+
+#include "engine/backend/assets.h"
+#include "engine/log.h"
+#include "platform/handle.h"
+
+namespace lumenwick {
+namespace {
+
+// FreeType's two fixed-point formats.
+constexpr int kOne26Dot6 = 1 << 6;
+constexpr float kOne16Dot16 = 1 << 16;
+
+using Face = Handle<FT_FaceRec, FT_Done_Face>;
+using Glyph = Handle<FT_GlyphRec, FT_Done_Glyph>;
+
+Face OpenFace(FT_Library library, const Assets& assets, std::string_view asset) {
+  if (!assets.Has(asset)) throw FatalError("missing asset {}", assets.FileOf(asset).string());
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, assets.FileOf(asset).c_str(), 0, &face) != 0) {
+    throw FatalError("damaged asset {}", asset);
+  }
+  return Face(face);
+}
+
+// The glyph that is loaded in `slot`, grown and turned into pixels; null on failure.
+Glyph Paint(FT_GlyphSlot slot, FT_Stroker stroker, int outline) {
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(slot, &glyph) != 0) return nullptr;
+  if (outline > 0) {
+    FT_Stroker_Set(stroker, outline * kOne26Dot6, FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+  }
+  const bool painted = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+  Glyph owned(glyph);
+  return painted ? std::move(owned) : nullptr;
+}
+
+}  // namespace
+
+struct FontFiles::Library {
+  Handle<FT_LibraryRec_, FT_Done_FreeType> freetype;
+  Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
+  Face japanese;
+  Face korean;
+};
+
+FontFiles::FontFiles(const Assets& assets) : _library(std::make_unique<Library>()) {
+  FT_Library freetype = nullptr;
+  FT_Stroker stroker = nullptr;
+  if (FT_Init_FreeType(&freetype) != 0 || FT_Stroker_New(freetype, &stroker) != 0) {
+    throw FatalError("cannot start FreeType");
+  }
+  _library->freetype.reset(freetype);
+  _library->stroker.reset(stroker);
+  _library->japanese = OpenFace(freetype, assets, "fonts/jp.ttf");
+  _library->korean = OpenFace(freetype, assets, "fonts/kr.ttf");
+}
+
+FontFiles::~FontFiles() = default;
+
+std::optional<GlyphBitmap> FontFiles::Rasterize(eFont font, char32_t character, int pixels,
+                                                int outline) {
+  FT_Face face = (font == eFont::Korean ? _library->korean : _library->japanese).get();
+  const FT_UInt index = FT_Get_Char_Index(face, character);
+  if (index == 0 || FT_Set_Pixel_Sizes(face, 0, pixels) != 0 ||
+      FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+    return std::nullopt;
+  }
+  const Glyph glyph = Paint(face->glyph, _library->stroker.get(), outline);
+  if (!glyph) return std::nullopt;
+
+  const auto& [root, left, top, bitmap] = *reinterpret_cast<FT_BitmapGlyph>(glyph.get());
+  GlyphBitmap result{face->glyph->linearHoriAdvance / kOne16Dot16, left, top,
+                     static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+  for (int y = 0; y < result.height; ++y) {
+    const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+    result.coverage.insert(result.coverage.end(), row, row + result.width);
+  }
+  return result;
+}
+
+}  // namespace lumenwick
