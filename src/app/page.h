@@ -1,0 +1,22 @@
+// A full screen of the application, of which one is current at a time.
+#pragma once
+
+#include "app/ui_container.h"
+
+namespace lumenwick {
+
+class Page : public Node {
+ public:
+  using Node::Node;
+
+  virtual void OnEnter() {}
+  virtual void OnLeave() {}
+  virtual void OnClickBack() {}  // the back key, when no dialog is open
+
+  void OnMessage(std::string_view message) override {
+    if (message == kOnEnter) OnEnter();
+    if (message == kOnLeave) OnLeave();
+  }
+};
+
+}  // namespace lumenwick

@@ -1,0 +1,14 @@
+#include "app/screens.h"
+
+namespace lumenwick {
+namespace {
+
+Screens absent;
+
+}  // namespace
+
+Screens::~Screens() {
+  if (instance == this) instance = &absent;
+}
+
+}  // namespace lumenwick

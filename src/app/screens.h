@@ -1,0 +1,68 @@
+// Every call that runs upward: what the core, the world and the services ask of the screens.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/routine.h"
+
+namespace lumenwick {
+
+class Node;
+
+// The calls go to the Screens that was made last and still lives. Without one they reach these
+// defaults, which do nothing, so each layer also runs without those above it.
+class Screens {
+ public:
+  static inline Screens* instance = nullptr;  // never null once main has begun
+
+  Screens() { instance = this; }
+  Screens(const Screens&) = delete;
+  Screens& operator=(const Screens&) = delete;
+  virtual ~Screens();
+
+  // Start-up.
+  virtual void InitImageText() {}
+  virtual void InitQuestDialog() {}  // also after a cloud load
+
+  // The start page.
+  virtual bool bossattack() const { return false; }
+  virtual void RebuildStartPage() {}
+  virtual void UpdateGPGSUI() {}
+  virtual void ForceOffGPGSUI() {}
+
+  // The message box: a notice, and a question whose action runs on Yes.
+  virtual void ShowNotice(std::string_view /*text*/) {}
+  virtual void Ask(std::string_view /*text*/, const std::function<void()>& /*action*/) {}
+
+  // A question to wait for; `result` is told whether the answer was Yes.
+  virtual Routine AskAndWait(std::string_view /*text*/,
+                             const std::function<void(bool)>& /*result*/) {
+    return {};
+  }
+
+  // Dialogs that decide for themselves whether to open.
+  static constexpr int kMoveHint = 1;
+  static constexpr int kPowerUpHint = 2;
+  virtual void OfferTutorial(int /*hint*/) {}
+  virtual void OpenStory(std::string_view /*path*/) {}
+
+  // The status bar and the hit-point gauge.
+  virtual void OnGame() {}
+  virtual void OnBossAttack() {}
+  virtual void SetHighScore(std::int64_t /*score*/) {}
+  virtual void SetScore(std::int64_t /*score*/) {}
+  virtual void SetCombo(int /*combo*/) {}
+  virtual void SetGold(int /*gold*/) {}
+  virtual void SetHp(float /*newhp*/) {}
+  virtual void DamageHp(float /*newhp*/) {}
+
+  // Screenshots. `cg`, which may be null, is left out of the picture.
+  virtual Routine TakeScreenShot(Node* /*cg*/) { return {}; }
+  virtual void SaveScreenShot(Node* /*cg*/) {}
+  virtual bool textureok() const { return true; }
+};
+
+}  // namespace lumenwick

@@ -1,0 +1,26 @@
+// The experience that each level takes.
+#pragma once
+
+#include "data/data_text.h"
+
+namespace lumenwick {
+
+class ExpCurve {
+ public:
+  int _lvmax = 99;      // the last level index of the text, 1 or more
+  int _expmax = 99999;  // what that level and every later one takes, 1 or more
+
+  // Both throw DataError for a curve of fewer than two rows or with a value below 1.
+  void LoadData(std::string_view path) { Read(DataText::Require(path)); }
+  void Read(const DataText& text);
+
+  // From level index `lv` to the next.
+  int Exp(int lv) const;
+
+ private:
+  std::vector<int> _data;
+};
+
+inline ExpCurve ExpTable;
+
+}  // namespace lumenwick

@@ -1,0 +1,83 @@
+// Everything that is kept from one run to the next.
+#pragma once
+
+#include "app/game_shape.h"
+#include "progress/stored.h"
+
+namespace lumenwick {
+
+class Records {
+ public:
+  // Far beyond any play, and low enough for sums of them to fit an int.
+  static constexpr int kLastLevel = 999'999'999;
+  static constexpr int kLastLoop = 9'999;
+
+  // By hero.
+  SaveDataArray<int> chrlv{"chrlv", {0, kLastLevel}};  // shown as one more
+  SaveDataArray<int> chrexp{"chrexp", {.min = 0}};     // towards the next level
+  SaveDataArray<int> chrcleared{"chrcleared"};
+  SaveDataArray<int> latestchrskin{"latestchrskin"};  // the furthest that the skin dialog has shown
+
+  // By record id.
+  SaveDataArray<std::int64_t> highscore{"newhs"};
+  SaveDataArray<int> oldhighscore{"highscore"};
+  SaveDataArray<float> hightime{"hightime"};  // seconds; 0 for none yet
+
+  Stored<int> signin_mode{"signin_mode"};
+  Stored<int> unlocked_stage{"unlocked_stage", 0, {0, LoopStage(kLastLoop, kStageCount - 1)}};
+  Stored<int> latest_loop{"latest_loop", 0, {0, kLastLoop}};
+  Stored<int> latest_stage{"latest_stage", 0, {0, kStageCount - 1}};
+  Stored<int> latest_mode{"latest_mode", 0, {0, kModeCount - 1}};
+  Stored<int> latest_chr{"latest_chr", 0, {0, kChrCount - 1}};
+  Stored<int> latest_itemskin{"latest_itemskin"};
+
+  Stored<int> gold{"gold"};
+  Stored<int> total_played{"total_played"};
+  Stored<int> total_cleared{"total_cleared"};
+  Stored<int> total_kill{"total_kill"};
+  Stored<int> total_item{"total_item"};
+  Stored<int> total_xp{"total_xp"};
+  Stored<int> total_gameover{"total_gameover"};
+
+  Stored<bool> tutorial1{"tutorial1"};
+  Stored<bool> tutorial2{"tutorial2"};
+  Stored<bool> reviewrequest{"reviewrequest"};
+  Stored<bool> pxclicked{"pxclicked"};
+
+  Stored<bool> opt_sound{"opt_sound", true};
+  Stored<float> opt_movespeed{"opt_movespeed", 2};
+  Stored<float> opt_doubletap{"opt_doubletap", 0.2f};
+  Stored<int> opt_itemskin{"opt_itemskin", 0, {0, kItemSkinCount - 1}};
+  Stored<bool> opt_radius{"opt_radius"};
+  Stored<bool> opt_invincible{"opt_invincible"};
+
+  // The hero's default skin when the stored one is not among its own.
+  int chrskin(int chrid) const;
+  void SetChrSkin(int chrid, int skinid) { _chrskin[chrid] = skinid; }
+
+  // A skin without a price is always owned.
+  bool ownedchrskin(int chrskinid) const;
+  void SetOwnedChrSkin(int chrskinid, bool val) { _ownedchrskin[chrskinid] = val; }
+
+  static int LEVEL_MAX();
+  static int required_exp(int level);
+
+  // Levelling goes on past LEVEL_MAX.
+  void AddExp(int chrid, int exp);
+
+  // Once for each store: takes over the best scores that were kept in 32 bits.
+  void Migrate();
+
+  // All progress as one enciphered text, and back. A blob that is refused changes nothing.
+  std::string SerializeCloud();
+  bool DeserializeCloud(std::string_view str);
+
+ private:
+  SaveDataArray<int> _chrskin{"chrskin"};
+  SaveDataArray<bool> _ownedchrskin{"ownedchrskin"};
+  Stored<int> _ver{"ver"};
+};
+
+inline Records SaveData;
+
+}  // namespace lumenwick
