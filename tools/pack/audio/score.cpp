@@ -18,7 +18,7 @@ Score::Score(const std::string& abc) {
     if (!text.starts_with("Error") && !text.starts_with("Warning")) continue;
     int line = 1, messageStart = 0;
     std::sscanf(text.c_str(), "%*s in line-char %d-%*d : %n", &line, &messageStart);
-    _complaints.push_back({line, text.substr(messageStart)});
+    _complaints.push_back({std::max(line, 1), text.substr(messageStart)});
   }
   if (fs::exists(scratch / "score.mid")) {
     _midi = ReadFile(scratch / "score.mid");

@@ -9,7 +9,7 @@ namespace lumenwick::pack {
 class Tune {
  public:
   // Every tune is brought to this, in decibels, which leaves the effects room above it.
-  static constexpr double kLoudness = -21;
+  static constexpr double kLoudness = -23;
 
   Tune(const fs::path& file, Problems& problems);
 
