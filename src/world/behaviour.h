@@ -23,8 +23,8 @@ class Behaviour : public Recycled {
 
   virtual ~Behaviour() = default;
 
-  // Binds the behaviour to its carrier and ends with PreCreate. `ai` is the whole behaviour spec and
-  // `atk` the attack spec; neither text is kept.
+  // Binds the behaviour to its carrier and ends with PreCreate. `ai` is the whole behaviour spec
+  // and `atk` the attack spec; neither text is kept.
   virtual void Init(AIObj& obj, Vec2 pos, float dir, std::string_view ai, std::string_view atk) = 0;
 
   virtual void PreCreate() = 0;   // inside the spawn call, before the carrier has a parent

@@ -1,0 +1,34 @@
+#include "world/input_area.h"
+
+#include "engine/engine.h"
+#include "progress/user_data.h"
+#include "world/page_game.h"
+
+namespace lumenwick {
+
+InputArea::InputArea() : Node("inputarea") {
+  size = Rect::Everything().size();
+  touchable = true;
+}
+
+void InputArea::OnPointerDown(const PointerEvent& event) {
+  if (id) {
+    if (event.id != id) UIPageGame::instance->OnPowerUp();
+    return;
+  }
+  id = event.id;
+  _screenPosition = event.screen;
+  const double now = Engine::clock().time;
+  if (UserData.doubletap > now - lasttaptime) UIPageGame::instance->OnPowerUp();
+  lasttaptime = now;
+}
+
+void InputArea::OnDrag(const PointerEvent& event) {
+  if (event.id == id) _screenPosition = event.screen;
+}
+
+void InputArea::OnPointerUp(const PointerEvent& event) {
+  if (event.id == id) id.reset();
+}
+
+}  // namespace lumenwick

@@ -1,0 +1,33 @@
+// A floating score: the points and, from x2 on, the multiplier.
+#pragma once
+
+#include "world/image_text.h"
+#include "world/obj.h"
+
+namespace lumenwick {
+
+class TextObj final : public Obj {
+ public:
+  // The styles.
+  static constexpr int kItem = 0;
+  static constexpr int kEnemy = 1;
+  static constexpr int kBoss = 2;
+
+  static inline int _order = 0;  // of the next popup, which draws over all before it
+
+  void Init(int type, int score, int multiplier, Vec2 pos);
+  void Draw(DrawList& list, const DrawState& field) const;
+
+ private:
+  void UpdateKeep() override { UpdateParameters(); }
+  void UpdateDelete() override;
+
+  float _scale = 1;
+  Vec2 _stretch;
+  int _ownOrder = 0;
+  bool _showsMultiplier = false;
+  ImageText _left{0, ImageText::eAlign::Right, kWhite};
+  ImageText _right{'x', ImageText::eAlign::Left, Color::Hex(0xffd45e)};
+};
+
+}  // namespace lumenwick
