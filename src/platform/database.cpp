@@ -84,6 +84,15 @@ void Database::RunScript(const char* sql) {
   Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
+void Database::CheckIntegrity() {
+  Statement verdict = Query("PRAGMA integrity_check(1)");
+  if (!verdict.Next() || verdict.Bytes(0) != "ok") throw DatabaseError("it is malformed", true);
+}
+
+void Database::SetPatience(std::chrono::milliseconds patience) {
+  sqlite3_busy_timeout(_connection.get(), patience.count());
+}
+
 void Database::Close(sqlite3* connection) { sqlite3_close_v2(connection); }
 
 }  // namespace lumenwick

@@ -1,6 +1,7 @@
 // A connection to an SQLite file, through which every value travels as a bound parameter.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -69,6 +70,11 @@ class Database {
 
   void Run(const char* sql, const auto&... parameters) { Query(sql, parameters...).Next(); }
   void RunScript(const char* sql);
+
+  void CheckIntegrity();
+
+  // How long to wait for a file that another connection has locked. By default, not at all.
+  void SetPatience(std::chrono::milliseconds patience);
 
  private:
   static void Close(sqlite3* connection);

@@ -44,11 +44,6 @@ KeyValueStore::Value ReadValue(const Statement& row) {
   }
 }
 
-void CheckIntegrity(Database& database) {
-  Statement verdict = database.Query("PRAGMA integrity_check(1)");
-  if (!verdict.Next() || verdict.Bytes(0) != "ok") throw DatabaseError("it is malformed", true);
-}
-
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder)
@@ -88,7 +83,7 @@ void SqliteStore::Load() {
 
 void SqliteStore::Read(Database::eAccess access) {
   Database database(_file, access);
-  CheckIntegrity(database);
+  database.CheckIntegrity();
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) return;  // made, but never set up
   for (Statement row = database.Query("SELECT key, type, value FROM entry"); row.Next();) {
     _values[row.Bytes(0)] = ReadValue(row);

@@ -6,6 +6,7 @@
 #include "engine/backend/device.h"
 #include "engine/backend/fonts.h"
 #include "engine/backend/renderer.h"
+#include "engine/backend/share_sheet.h"
 
 namespace lumenwick {
 
@@ -43,6 +44,13 @@ class HeadlessDevice final : public Device {
   double PreciseSeconds() const override { return 0; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Quit() override { quit = true; }
+};
+
+class HeadlessShareSheet final : public ShareSheet {
+ public:
+  std::vector<Post> posts;
+
+  void Open(const Post& post) override { posts.push_back(post); }
 };
 
 }  // namespace lumenwick

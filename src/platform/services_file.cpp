@@ -1,0 +1,79 @@
+#include "platform/services_file.h"
+
+namespace lumenwick {
+namespace {
+
+constexpr const char* kTables = R"(
+  CREATE TABLE IF NOT EXISTS player (name TEXT PRIMARY KEY);
+  CREATE TABLE IF NOT EXISTS achievement (player TEXT, id TEXT, PRIMARY KEY (player, id));
+  CREATE TABLE IF NOT EXISTS score (
+    board TEXT, player TEXT, value INTEGER, PRIMARY KEY (board, player));
+  CREATE TABLE IF NOT EXISTS snapshot (
+    player TEXT, name TEXT, bytes BLOB, description TEXT, cover BLOB, played_seconds INTEGER,
+    PRIMARY KEY (player, name));
+)";
+
+// What a value is multiplied by, so that more is better.
+int Sign(const GameServices::Board& board) { return board.lowestWins ? -1 : 1; }
+
+}  // namespace
+
+ServicesFile::ServicesFile(const std::filesystem::path& file, std::string player,
+                           std::chrono::milliseconds patience)
+    : _database(file), _player(std::move(player)) {
+  _database.SetPatience(patience);
+  _database.CheckIntegrity();
+  _database.RunScript(kTables);
+}
+
+void ServicesFile::AddPlayer() {
+  _database.Run("INSERT OR IGNORE INTO player VALUES (?)", _player);
+}
+
+bool ServicesFile::HasPlayer(std::string_view id) {
+  return _database.Query("SELECT 1 FROM player WHERE name = ?", id).Next();
+}
+
+void ServicesFile::Complete(std::string_view achievement) {
+  _database.Run("INSERT OR IGNORE INTO achievement VALUES (?, ?)", _player, achievement);
+}
+
+bool ServicesFile::HasCompleted(std::string_view achievement) {
+  constexpr const char* kSql = "SELECT 1 FROM achievement WHERE player = ? AND id = ?";
+  return _database.Query(kSql, _player, achievement).Next();
+}
+
+void ServicesFile::KeepIfBest(const GameServices::Board& board, std::int64_t value) {
+  constexpr const char* kSql = R"(
+    REPLACE INTO score SELECT ?1, ?2, ?3 WHERE NOT EXISTS (
+      SELECT 1 FROM score WHERE board = ?1 AND player = ?2 AND value * ?4 >= ?3 * ?4))";
+  _database.Run(kSql, board.id, _player, value, Sign(board));
+}
+
+GameServices::Standings ServicesFile::Rank(const GameServices::Board& board, int rows) {
+  // Of two equal values, the one that was there first ranks higher.
+  constexpr const char* kSql =
+      "SELECT player, value FROM score WHERE board = ? ORDER BY value * ? DESC, rowid";
+  GameServices::Standings standings;
+  Statement row = _database.Query(kSql, board.id, Sign(board));
+  for (int rank = 1; row.Next(); ++rank) {
+    const GameServices::Entry entry{row.Bytes(0), rank, row.Integer(1)};
+    if (rank <= rows) standings.top.push_back(entry);
+    if (entry.playerId == _player) standings.own = entry;
+  }
+  return standings;
+}
+
+void ServicesFile::WriteSnapshot(std::string_view name, const GameServices::Snapshot& snapshot) {
+  _database.Run("REPLACE INTO snapshot VALUES (?, ?, ?, ?, ?, ?)", _player, name,
+                Blob{snapshot.bytes}, snapshot.description, Blob{snapshot.coverPng},
+                snapshot.playedSeconds);
+}
+
+std::optional<std::string> ServicesFile::ReadSnapshot(std::string_view name) {
+  constexpr const char* kSql = "SELECT bytes FROM snapshot WHERE player = ? AND name = ?";
+  Statement row = _database.Query(kSql, _player, name);
+  return row.Next() ? std::optional(row.Bytes(0)) : std::nullopt;
+}
+
+}  // namespace lumenwick

@@ -1,0 +1,127 @@
+#include "platform/local_services.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/log.h"
+#include "platform/database.h"
+#include "support/scratch_folder.h"
+
+namespace lumenwick {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Optional;
+
+class LocalServicesTest : public testing::Test {
+ protected:
+  LocalServices& Connect(LocalServices::Options options) {
+    options.file = folder / "services.db";
+    LocalServices& client = clients.emplace_back(std::move(options));
+    client.Activate({{{"score"}, {"time", true}}, {"first", "second"}});
+    return client;
+  }
+
+  LocalServices& SignIn(std::string player) {
+    LocalServices& client = Connect({.player = std::move(player), .lockstep = true});
+    client.SignIn([](bool success) { EXPECT_TRUE(success); });
+    client.DeliverCompletions();
+    return client;
+  }
+
+  // The answer to a request, which must not come inside the call.
+  template <class Answer>
+  Answer Ask(LocalServices& client, auto request, auto... arguments) {
+    std::optional<Answer> answer;
+    (client.*request)(arguments..., [&](Answer given) { answer = std::move(given); });
+    EXPECT_FALSE(answer.has_value());
+    client.DeliverCompletions();
+    return answer.value();
+  }
+
+  bool Report(LocalServices& client, const char* board, std::int64_t value) {
+    return Ask<bool>(client, &LocalServices::ReportScore, board, value);
+  }
+  GameServices::Standings Scores(LocalServices& client, const char* board, int rows) {
+    return Ask<GameServices::Standings>(client, &LocalServices::LoadScores, board, rows);
+  }
+
+  ScratchFolder folder;
+  std::deque<LocalServices> clients;
+  LogListener quiet{[](eLogLevel, std::string_view) {}};
+};
+
+TEST_F(LocalServicesTest, BoardsRankEachPlayersBest) {
+  LocalServices& ann = SignIn("ann");
+  LocalServices& bob = SignIn("bob'); --");
+  LocalServices& cy = SignIn("cy");
+  for (const char* board : {"score", "time"}) {
+    for (const int value : {20, 30, 10, 25}) Report(cy, board, value);
+    Report(bob, board, 30);
+    Report(ann, board, 15);
+  }
+
+  const auto scores = Scores(ann, "score", 2);
+  EXPECT_THAT(scores.top, ElementsAre(FieldsAre("cy", 1, 30), FieldsAre("bob'); --", 2, 30)));
+  EXPECT_THAT(scores.own, Optional(FieldsAre("ann", 3, 15)));
+  EXPECT_THAT(Scores(ann, "time", 2).top,
+              ElementsAre(FieldsAre("cy", 1, 10), FieldsAre("ann", 2, 15)));
+
+  EXPECT_FALSE(Report(ann, "no such board", 1));
+  ann.SignOut();
+  EXPECT_FALSE(Report(ann, "score", 99));
+  EXPECT_TRUE(Scores(ann, "score", 2).top.empty());
+}
+
+TEST_F(LocalServicesTest, AchievementsAndSnapshotsBelongToTheirPlayer) {
+  using Achievements = std::vector<GameServices::Achievement>;
+  using Bytes = std::optional<std::string>;
+  const std::string bytes("a\0b", 3);
+  LocalServices& first = SignIn("ann");
+  first.ReportAchievement("second");
+  first.CommitSnapshot("save", {bytes}, [](bool) {});
+  clients.clear();  // quitting loses no report
+
+  LocalServices& ann = SignIn("ann");
+  EXPECT_THAT(Ask<Achievements>(ann, &LocalServices::LoadAchievements),
+              ElementsAre(FieldsAre("first", false), FieldsAre("second", true)));
+  EXPECT_EQ(Ask<Bytes>(ann, &LocalServices::ReadSnapshot, "save"), bytes);
+
+  LocalServices& bob = SignIn("bob");
+  EXPECT_FALSE(Ask<Achievements>(bob, &LocalServices::LoadAchievements).at(1).completed);
+  EXPECT_EQ(Ask<Bytes>(bob, &LocalServices::ReadSnapshot, "save"), std::nullopt);
+}
+
+TEST_F(LocalServicesTest, GamesThatStartAtOnceShareANewFile) {
+  constexpr int kGames = 6;
+  for (int game = 0; game < kGames; ++game) {
+    LocalServices& client =
+        Connect({.player = std::to_string(game), .lockstep = true, .patience = 60s});
+    client.SignIn([&client, game](bool) { client.ReportScore("score", game, [](bool) {}); });
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    for (LocalServices& client : clients) client.DeliverCompletions();
+  }
+  EXPECT_EQ(Scores(clients[0], "score", 10).top.size(), kGames);
+}
+
+TEST_F(LocalServicesTest, FramesGoOnWhileTheFileIsBusy) {
+  Database intruder(folder / "services.db");
+  intruder.Run("BEGIN EXCLUSIVE");
+  LocalServices& client = Connect({.player = "ann", .patience = 60s});
+  std::optional<bool> answer;
+  client.SignIn([&](bool success) { answer = success; });
+  for (int frame = 0; frame < 20; ++frame) {
+    client.DeliverCompletions();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(answer, std::nullopt);
+
+  intruder.Run("ROLLBACK");
+  while (!answer) client.DeliverCompletions();
+  EXPECT_TRUE(client.IsSignedIn());
+}
+
+}  // namespace
+}  // namespace lumenwick
