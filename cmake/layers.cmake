@@ -1,11 +1,12 @@
 # add_layer(NAME FOLDERS folder... USES target... PRIVATE target...)
 #
-# One layer of the game: a static library of everything in its folders. It links only the layers
-# below it, so a call that runs upward fails to link in that layer's tests.
+# One layer of the game: a static library of everything in its folders but an entry point. It links
+# only the layers below it, so a call that runs upward fails to link in that layer's tests.
 function(add_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PRIVATE")
   list(TRANSFORM arg_FOLDERS APPEND "/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})

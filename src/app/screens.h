@@ -49,6 +49,8 @@ class Screens {
   virtual void OfferTutorial(int /*hint*/) {}
   virtual void OpenStory(std::string_view /*path*/) {}
 
+  virtual void ShowLeaderboard(int /*stage*/, int /*mode*/, bool /*bosstime*/) {}
+
   // The status bar and the hit-point gauge.
   virtual void OnGame() {}
   virtual void OnBossAttack() {}

@@ -12,7 +12,8 @@ LogListener::Handler listener;
 
 void Log(eLogLevel level, std::string_view line) {
   if (listener) return listener(level, line);
-  const char* label = level == eLogLevel::Error ? "error" : "warning";
+  constexpr const char* kLabels[] = {"note", "warning", "error"};
+  const char* label = kLabels[static_cast<int>(level)];
   std::fputs(fmt::format("{}: {}\n", label, line).c_str(), stderr);
 }
 

@@ -17,7 +17,7 @@ class FatalError : public std::runtime_error {
       : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
-enum class eLogLevel { Warning, Error };
+enum class eLogLevel { Note, Warning, Error };
 
 void Log(eLogLevel level, std::string_view line);
 

@@ -9,7 +9,6 @@ namespace lumenwick {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
-constexpr int kLeastSide = 160;
 
 // Left to itself, SDL answers a missing display with a driver that shows nothing.
 const char* DesktopDrivers() { return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11"; }

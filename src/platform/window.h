@@ -12,6 +12,9 @@ namespace lumenwick {
 
 class Window {
  public:
+  static constexpr int kLeastSide = 160;
+  static constexpr int kGreatestSide = 8192;
+
   struct Options {
     std::string title;
     Vec2 size;

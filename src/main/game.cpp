@@ -1,0 +1,46 @@
+#include "main/game.h"
+
+#include "app/field.h"
+#include "app/store_notices.h"
+#include "app/system_root.h"
+#include "world/obj_root.h"
+#include "world/page_game.h"
+
+namespace lumenwick {
+
+Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSheet,
+           std::uint64_t seed)
+    : _bridge(services),
+      _shareImage(shareSheet),
+      _engine(backends, kFieldSize, seed),
+      _root(Engine::scene().root().Add<SystemRoot>()),
+      _play(_root._pageroot.Add<UIPageGame>()),
+      _world(Engine::scene().root().Add<ObjRoot>()) {
+  _root.Add<StoreNotices>();
+  AddPages();
+  AddUIs();
+  _root.Start();
+}
+
+void Game::AddPages() {}
+
+// Later ones lie over earlier ones.
+void Game::AddUIs() {}
+
+void Game::Frame(float seconds, std::span<const InputEvent> input, bool draw) {
+  _engine.BeginFrame(seconds, input);
+  GPGSUtil::client().DeliverCompletions();
+
+  _root.Step();
+  _play._playerobj.Step();
+  _play.Step();
+  _world.StepObjects();
+  _world.Step();
+
+  _engine.UpdateNodes();
+  _engine.ResumeRoutines();
+  if (draw) _engine.Draw();
+  _engine.EndFrame();
+}
+
+}  // namespace lumenwick

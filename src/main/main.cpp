@@ -1,0 +1,131 @@
+// lumenwick: the game in a window on the desktop.
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/build_settings.h"
+#include "app/field.h"
+#include "engine/atlas.h"
+#include "engine/backend/assets.h"
+#include "engine/log.h"
+#include "main/game.h"
+#include "platform/desktop_device.h"
+#include "platform/desktop_share_sheet.h"
+#include "platform/font_files.h"
+#include "platform/frame_pacer.h"
+#include "platform/local_services.h"
+#include "platform/mixer_audio.h"
+#include "platform/png_file.h"
+#include "platform/sdl_renderer.h"
+#include "platform/sqlite_store.h"
+#include "platform/window_input.h"
+
+namespace lumenwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTitle = "Lumenwick";
+
+struct Options {
+  std::string dataFolder = DesktopDataHome() / "lumenwick/profile";
+  std::string language = DesktopLanguage();
+  std::vector<int> size;  // none, or a width and a height
+  std::string servicesFile = DesktopDataHome() / "lumenwick/services.db";
+  std::string player = DesktopUserName();
+  bool development = false;
+};
+
+// None when the command line has been answered already.
+std::optional<Options> ReadCommandLine(int argc, char** argv) {
+  Options options;
+  CLI::App app("Lumenwick, a storybook bullet-hell shooter.", "lumenwick");
+  const auto notEmpty = [](const std::string& text) { return text.empty() ? "is empty" : ""; };
+  const auto addName = [&](const char* flag, const char* type, std::string& name,
+                           const char* help) {
+    app.add_option(flag, name, help)->type_name(type)->check(notEmpty)->capture_default_str();
+  };
+
+  addName("--data-dir", "DIR", options.dataFolder, "Where progress is kept");
+  app.add_option("--lang", options.language, "The language; by default the locale's")
+      ->option_text("en|ko|ja")
+      ->check(CLI::IsMember({"en", "ko", "ja"}));
+  app.add_option("--size", options.size, "The window's size; by default it fits the display")
+      ->option_text("WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(Window::kLeastSide, Window::kGreatestSide));
+  addName("--services", "FILE", options.servicesFile,
+          "Where boards, achievements and cloud saves are kept");
+  addName("--player", "NAME", options.player, "The account to sign in with");
+  app.add_flag("--dev", options.development, "A development run, with the test panels");
+  app.set_version_flag("--version", fmt::format("lumenwick {}", build::kVersion));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    app.exit(answered);
+    return std::nullopt;
+  }
+  return options;
+}
+
+// Beside the program in the build tree, and under the same prefix once installed.
+fs::path FindAssets() {
+  const fs::path beside = ProgramFolder() / "assets";
+  const fs::path installed = (ProgramFolder() / LUMENWICK_INSTALLED_ASSETS).lexically_normal();
+  if (fs::is_directory(beside)) return beside;
+  if (fs::is_directory(installed)) return installed;
+  throw FatalError("no assets in {} or {}", beside.string(), installed.string());
+}
+
+Window::Options DescribeWindow(const Options& options) {
+  if (options.size.empty()) return {.title = kTitle, .size = kFieldSize, .fitDisplay = true};
+  return {.title = kTitle,
+          .size = {static_cast<float>(options.size[0]), static_cast<float>(options.size[1])}};
+}
+
+Bitmap LoadIcon(const Assets& assets) {
+  const Atlas atlas(assets);
+  const auto icon = std::ranges::find(atlas.sprites(), "window_icon", &Sprite::name);
+  return icon == atlas.sprites().end() ? Bitmap{} : LoadPixels(assets, *icon);
+}
+
+void Play(const Options& options) {
+  DesktopDevice device;
+  device.language = options.language;
+  device.version = build::kVersion;
+  device.dataFolder = options.dataFolder;
+  device.development = options.development;
+
+  Assets assets(FindAssets());
+  FontFiles fonts(assets);
+  SqliteStore store(device.dataFolder);
+  LocalServices services({options.servicesFile, options.player});
+  Window window(DescribeWindow(options));
+  SdlRenderer renderer(window, assets);
+  window.SetIcon(LoadIcon(assets));
+  const std::unique_ptr<Audio> audio = OpenAudio(assets);
+  DesktopShareSheet shareSheet;
+
+  Game game({assets, renderer, fonts, *audio, store, device}, services, shareSheet,
+            std::random_device{}());
+  WindowInput input(window);
+  for (FramePacer pacer; !input.closeRequested() && !device.quitRequested();) {
+    const float seconds = pacer.Wait();
+    game.Frame(seconds, input.Poll(), /*draw=*/true);
+  }
+}
+
+}  // namespace
+}  // namespace lumenwick
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = lumenwick::ReadCommandLine(argc, argv)) lumenwick::Play(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lumenwick: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
