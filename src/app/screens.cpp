@@ -7,6 +7,8 @@ Screens absent;
 
 }  // namespace
 
+Screens* Screens::instance = &absent;
+
 Screens::~Screens() {
   if (instance == this) instance = &absent;
 }

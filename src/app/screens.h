@@ -16,7 +16,7 @@ class Node;
 // defaults, which do nothing, so each layer also runs without those above it.
 class Screens {
  public:
-  static inline Screens* instance = nullptr;  // never null once main has begun
+  static Screens* instance;  // never null
 
   Screens() { instance = this; }
   Screens(const Screens&) = delete;
