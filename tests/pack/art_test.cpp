@@ -1,4 +1,5 @@
 #include "pack/art/atlas.h"
+#include "pack/art/contact_sheets.h"
 #include "pack/art/drawing.h"
 #include "pack/art/name_pattern.h"
 #include "pack/art/sprite_list.h"
@@ -77,6 +78,13 @@ TEST_F(Art, WhatOnePageCannotHoldSpillsOntoASmallerOne) {
   EXPECT_TRUE(pages[1].resident);
   EXPECT_NE(pages[0].file, pages[1].file);
   EXPECT_EQ(pages[1].width, 2000 + 2 * kGutter);
+}
+
+TEST_F(Art, APictureTooLargeForAContactSheetGetsOneToItself) {
+  WriteDrawing("art/a/sky.svg", 640, 960, "");
+  WriteDrawing("art/a/road.svg", 960, 10, "");
+  EXPECT_THAT(WriteContactSheets(Sprites("sky sky.svg\nroad road.svg"), Assets(), 2),
+              ElementsAre(Assets() / "a-1.png", Assets() / "a-2.png"));
 }
 
 TEST_F(Art, EveryBadLineIsReportedWithItsNumber) {

@@ -2,18 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "pack/text.h"
 
 namespace lumenwick::pack {
 
 void Problems::Report(const Location& where, std::string_view message) {
-  const Problem problem{where.file.string(), where.line,
-                        fmt::format("{}", fmt::join(Words(message), " "))};
   const std::scoped_lock lock(_mutex);
-  const auto place = std::ranges::lower_bound(_problems, problem);
-  if (place == _problems.end() || *place != problem) _problems.insert(place, problem);
+  _problems.emplace(where.file, where.line, fmt::format("{}", fmt::join(Words(message), " ")));
 }
 
 bool Problems::Any() const {

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace lumenwick::pack {
@@ -58,16 +60,8 @@ class Problems {
   std::vector<std::string> Lines() const;
 
  private:
-  struct Problem {
-    std::string file;
-    int line;
-    std::string message;
-
-    auto operator<=>(const Problem&) const = default;
-  };
-
   mutable std::mutex _mutex;
-  std::vector<Problem> _problems;
+  std::set<std::tuple<std::string, int, std::string>> _problems;  // file, line and message
 };
 
 }  // namespace lumenwick::pack

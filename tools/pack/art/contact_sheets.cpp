@@ -9,6 +9,10 @@
 #include "pack/art/drawing.h"
 #include "pack/parallel.h"
 
+// Fontconfig, which finds the labels' font, keeps some memory until the program ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): LeakSanitizer's own name
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace lumenwick::pack {
 namespace {
 

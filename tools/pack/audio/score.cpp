@@ -33,7 +33,7 @@ double Score::Seconds() const {
   const ScratchFolder scratch;
   WriteFile(scratch / "score.mid", _midi);
 
-  std::map<int, int> tempos;  // microseconds to a quarter note, from each tick on
+  std::map<int, int, std::greater<>> tempos;  // microseconds to a quarter, by tick, latest first
   int end = 0;
   for (const std::string& event : Split(RunProcess({"mftext", scratch / "score.mid"}).out, '\n')) {
     int tick = 0, tempo = 0;
@@ -44,9 +44,9 @@ double Score::Seconds() const {
   end -= end % kTicksToASixteenth;  // abc2midi closes each track a few ticks late
 
   double microseconds = 0;
-  for (auto change = tempos.rbegin(); change != tempos.rend(); ++change) {
-    const int start = std::min(change->first, end);
-    microseconds += 1.0 * (end - start) * change->second / kTicksToAQuarter;
+  for (const auto& [tick, tempo] : tempos) {
+    const int start = std::min(tick, end);
+    microseconds += 1.0 * (end - start) * tempo / kTicksToAQuarter;
     end = start;
   }
   return microseconds / 1e6;
