@@ -1,0 +1,31 @@
+#include "ui/ui_screens.h"
+
+#include "app/system_root.h"
+#include "ui/dialogs/dlg_msg.h"
+#include "ui/status/hp_gauge.h"
+#include "ui/status/top_info.h"
+
+namespace lumenwick {
+
+void UIScreens::ShowNotice(std::string_view text) {
+  SystemRoot::instance->StartRoutine(UIDlgMsg::Show("", std::string(text)));
+}
+
+void UIScreens::Ask(std::string_view text, const std::function<void()>& action) {
+  UIDlgMsg::Show("", text, action);
+}
+
+Routine UIScreens::AskAndWait(std::string_view text, const std::function<void(bool)>& result) {
+  return UIDlgMsg::Show("", std::string(text), result);
+}
+
+void UIScreens::OnGame() { UITopInfo::OnGame(); }
+void UIScreens::OnBossAttack() { UITopInfo::OnBossAttack(); }
+void UIScreens::SetHighScore(std::int64_t score) { UITopInfo::SetHighScore(score); }
+void UIScreens::SetScore(std::int64_t score) { UITopInfo::SetScore(score); }
+void UIScreens::SetCombo(int combo) { UITopInfo::SetCombo(combo); }
+void UIScreens::SetGold(int gold) { UITopInfo::SetGold(gold); }
+void UIScreens::SetHp(float newhp) { UIHPGauge::instance->Set(newhp); }
+void UIScreens::DamageHp(float newhp) { UIHPGauge::instance->Damage(newhp); }
+
+}  // namespace lumenwick

@@ -1,0 +1,24 @@
+// Hands the calls of the lower layers on to the pages and dialogs that they are meant for.
+#pragma once
+
+#include "app/screens.h"
+
+namespace lumenwick {
+
+class UIScreens final : public Screens {
+ public:
+  void ShowNotice(std::string_view text) override;
+  void Ask(std::string_view text, const std::function<void()>& action) override;
+  Routine AskAndWait(std::string_view text, const std::function<void(bool)>& result) override;
+
+  void OnGame() override;
+  void OnBossAttack() override;
+  void SetHighScore(std::int64_t score) override;
+  void SetScore(std::int64_t score) override;
+  void SetCombo(int combo) override;
+  void SetGold(int gold) override;
+  void SetHp(float newhp) override;
+  void DamageHp(float newhp) override;
+};
+
+}  // namespace lumenwick
