@@ -22,6 +22,7 @@ inline constexpr float kSmallestText = 20;  // a text that does not fit shrinks 
 inline constexpr float kSmallestTarget = 64;
 inline constexpr float kPanelMargin = 40;  // from a panel's edge to its content
 inline constexpr Vec2 kButtonSize{220, 76};
+inline constexpr Vec2 kFingerFromTip{10, -46};  // the centre of the sprite "finger"
 
 struct TextLook {
   float size;

@@ -2,10 +2,14 @@
 
 #include "app/system_root.h"
 #include "ui/dialogs/dlg_msg.h"
+#include "ui/dialogs/dlg_tutorial.h"
 #include "ui/status/hp_gauge.h"
 #include "ui/status/top_info.h"
+#include "world/image_text.h"
 
 namespace lumenwick {
+
+void UIScreens::InitImageText() { ImageText::Init(); }
 
 void UIScreens::ShowNotice(std::string_view text) {
   SystemRoot::instance->StartRoutine(UIDlgMsg::Show("", std::string(text)));
@@ -18,6 +22,8 @@ void UIScreens::Ask(std::string_view text, const std::function<void()>& action) 
 Routine UIScreens::AskAndWait(std::string_view text, const std::function<void(bool)>& result) {
   return UIDlgMsg::Show("", std::string(text), result);
 }
+
+void UIScreens::OfferTutorial(int hint) { UIDlgTutorial::instance->Init(hint); }
 
 void UIScreens::OnGame() { UITopInfo::OnGame(); }
 void UIScreens::OnBossAttack() { UITopInfo::OnBossAttack(); }

@@ -7,9 +7,13 @@ namespace lumenwick {
 
 class UIScreens final : public Screens {
  public:
+  void InitImageText() override;
+
   void ShowNotice(std::string_view text) override;
   void Ask(std::string_view text, const std::function<void()>& action) override;
   Routine AskAndWait(std::string_view text, const std::function<void(bool)>& result) override;
+
+  void OfferTutorial(int hint) override;
 
   void OnGame() override;
   void OnBossAttack() override;

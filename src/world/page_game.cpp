@@ -287,8 +287,10 @@ void UIPageGame::OnPowerUp() {
   if (UserData.powergauge >= RunState::kFullGauge && mayStart) PowerUp();
 }
 
+float UIPageGame::PowerUpSeconds() { return Skin()._powertimebonus + kPowerUpSeconds; }
+
 void UIPageGame::PowerUp() {
-  UserData.powertime = Skin()._powertimebonus + kPowerUpSeconds;
+  UserData.powertime = PowerUpSeconds();
   UserData.powergauge = 0;
   _playerobj.SetGhost();
   SoundMgr::PlaySound("powerup");

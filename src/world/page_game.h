@@ -57,6 +57,7 @@ class UIPageGame final : public Page {
   // A request, which needs a full gauge; and the power-up itself.
   void OnPowerUp();
   void PowerUp();
+  static float PowerUpSeconds();
 
   static void PlayerKilled();
   static void ClearStage();

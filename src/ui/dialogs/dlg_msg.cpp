@@ -22,10 +22,13 @@ UIDlgMsg::UIDlgMsg() : UIDlg("msg", {.pauseonopen = true}) {
 
   const Vec2 button{190, 76};
   _ok = &Place(*_frame, {});
-  TextButton(*_ok, {}, button, Localized("msg_ok"), [this] { OnOk(); }, theme::kGoldButton);
+  TextButton(
+      *_ok, {}, button, Localized("msg_ok"), [this] { OnOk(); }, theme::kGoldButton);
   _yesno = &Place(*_frame, {});
-  TextButton(*_yesno, {-105, 0}, button, Localized("msg_no"), [this] { OnCancel(); }, theme::kBackButton);
-  TextButton(*_yesno, {105, 0}, button, Localized("msg_yes"), [this] { OnOk(); }, theme::kGoldButton);
+  TextButton(
+      *_yesno, {-105, 0}, button, Localized("msg_no"), [this] { OnCancel(); }, theme::kBackButton);
+  TextButton(
+      *_yesno, {105, 0}, button, Localized("msg_yes"), [this] { OnOk(); }, theme::kGoldButton);
 }
 
 Routine UIDlgMsg::Show(std::string title, std::string text, std::function<void(bool)> _result) {

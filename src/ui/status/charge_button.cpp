@@ -3,8 +3,8 @@
 #include "app/format.h"
 #include "data/chr_skin_table.h"
 #include "progress/quest.h"
-#include "progress/user_data.h"
 #include "ui/layout.h"
+#include "world/page_game.h"
 
 namespace lumenwick {
 
@@ -26,11 +26,11 @@ void UIChargeButton::UpdateAllUI() {
 }
 
 void UIChargeButton::UpdateUI() {
-  const ChrSkinTableData* skin = UserData.chrskintabledata;
-  const int xp = Quest.expbonus() + (skin ? skin->_xpbonus : 0);
-  const int gold = Quest.goldbonus() + (skin ? skin->_goldbonus : 0);
-  _xpbonus->SetText(Format("XP BONUS +{0}%{2}\n　 BONUS +{1}%{2}", xp, gold,
-                           " <color=#00ff00>(+100%)</color>"));
+  const ChrSkinTableData& skin = UIPageGame::Skin();
+  const int xp = Quest.expbonus() + skin._xpbonus;
+  const int gold = Quest.goldbonus() + skin._goldbonus;
+  _xpbonus->SetText(
+      Format("XP BONUS +{0}%{2}\n　 BONUS +{1}%{2}", xp, gold, " <color=#00ff00>(+100%)</color>"));
 }
 
 }  // namespace lumenwick

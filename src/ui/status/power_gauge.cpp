@@ -2,18 +2,13 @@
 
 #include "app/sound_mgr.h"
 #include "app/system_root.h"
-#include "data/chr_skin_table.h"
 #include "progress/user_data.h"
 #include "ui/layout.h"
 #include "ui/status/status_layout.h"
 #include "ui/widgets/image_color_ani.h"
+#include "world/page_game.h"
 
 namespace lumenwick {
-namespace {
-
-constexpr float kPowerTime = 5;
-
-}  // namespace
 
 using namespace status_layout;
 
@@ -42,9 +37,8 @@ void UIPowerGauge::Update() {
 }
 
 void UIPowerGauge::RunDown() {
-  const ChrSkinTableData* skin = UserData.chrskintabledata;
   _fill->color = kYellow;
-  _fill->fillAmount = UserData.powertime / ((skin ? skin->_powertimebonus : 0) + kPowerTime);
+  _fill->fillAmount = UserData.powertime / UIPageGame::PowerUpSeconds();
   UserData.powertime -= SystemRoot::deltaTime();
   if (UserData.powertime <= 0) SoundMgr::PlaySound("powerdown");
 }

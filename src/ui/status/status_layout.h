@@ -20,7 +20,7 @@ inline constexpr Vec2 kRecordRow{kScoreX, 419};
 inline constexpr Vec2 kRecordIcon{-88, 1};
 inline constexpr float kRecordIconSide = 24;
 inline constexpr Vec2 kRecordText{0, 0};
-inline constexpr Vec2 kRecordTextSize{150, 26};
+inline constexpr Vec2 kRecordTextSize{150, 30};
 inline constexpr theme::TextLook kRecordLook = theme::kNote.In(theme::kGold);
 inline constexpr Vec2 kStageRow{kScoreX, 386};
 

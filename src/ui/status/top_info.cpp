@@ -3,6 +3,7 @@
 #include "app/field.h"
 #include "ui/layout.h"
 #include "ui/status/status_layout.h"
+#include "world/page_game.h"
 
 namespace lumenwick {
 
@@ -17,7 +18,8 @@ UITopInfo::UITopInfo() : Node("topinfo") {
 
   _gameuiroot = &Place(*this, {});
   Inset(*_gameuiroot, {kScoreX, 438}, {kScoreWidth + 16, 74});
-  _score.label = &Text(*_gameuiroot, {kScoreX, 452}, {kScoreWidth, 42}, "", theme::kNumber.Sized(32));
+  _score.label =
+      &Text(*_gameuiroot, {kScoreX, 452}, {kScoreWidth, 42}, "", theme::kNumber.Sized(32));
 
   _highscoreroot = &Place(*this, kRecordRow);
   Icon(*_highscoreroot, kRecordIcon, "icon_crown", kRecordIconSide);
@@ -31,7 +33,7 @@ UITopInfo::UITopInfo() : Node("topinfo") {
   _combo = &Text<UINumText>(*_gameuiroot, {184, 416}, {104, 38}, theme::kNumber.Sized(30));
   Text(*_gameuiroot, {184, kStageRow.y}, {104, 26}, Localized("status_combo"), theme::kNote);
 
-  IconButton(*_gameuiroot, {278, 426}, "icon_pause", [] { /*PAUSE*/ });
+  IconButton(*_gameuiroot, {278, 426}, "icon_pause", [] { UIPageGame::instance->OnClickPause(); });
 }
 
 void UITopInfo::Score::Set(std::int64_t value) {

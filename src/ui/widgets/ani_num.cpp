@@ -22,7 +22,8 @@ void UIAniNum::Update() {
   animate = _cur != _target;
   if (!animate) return;
   const int old = value();
-  const double next = _duration > 0 ? _cur + _interval * SystemRoot::deltaTime() / _duration : _target;
+  const double next =
+      _duration > 0 ? _cur + _interval * SystemRoot::deltaTime() / _duration : _target;
   _cur = _interval < 0 ? std::max(next, _target) : std::min(next, _target);
   if (value() != old) SetText(Format(_format, value()));
 }
