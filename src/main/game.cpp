@@ -3,6 +3,15 @@
 #include "app/field.h"
 #include "app/store_notices.h"
 #include "app/system_root.h"
+#include "ui/connecting_sign.h"
+#include "ui/dialogs/dlg_msg.h"
+#include "ui/dialogs/dlg_tutorial.h"
+#include "ui/status/game_page_labels.h"
+#include "ui/status/hp_gauge.h"
+#include "ui/status/power_gauge.h"
+#include "ui/status/top_info.h"
+#include "ui/status/warning_banner.h"
+#include "ui/widgets/canvas_scale_helper.h"
 #include "world/obj_root.h"
 #include "world/page_game.h"
 
@@ -17,15 +26,26 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
       _play(_root._pageroot.Add<UIPageGame>()),
       _world(Engine::scene().root().Add<ObjRoot>()) {
   _root.Add<StoreNotices>();
+  _root.Add<CanvasScaleHelper>();
+  _root._connecting.Add<ConnectingSign>();
   AddPages();
   AddUIs();
   _root.Start();
 }
 
-void Game::AddPages() {}
+void Game::AddPages() { LayOutLabels(_play); }
 
 // Later ones lie over earlier ones.
-void Game::AddUIs() {}
+void Game::AddUIs() {
+  Node& uis = _root._uiroot;
+  uis.Add<UITopInfo>();
+  uis.Add<UIHPGauge>();
+  uis.Add<UIPowerGauge>();
+  uis.Add<WarningBanner>();
+  uis.Add<UIDlgTutorial>();
+
+  uis.Add<UIDlgMsg>();
+}
 
 void Game::Frame(float seconds, std::span<const InputEvent> input, bool draw) {
   _engine.BeginFrame(seconds, input);

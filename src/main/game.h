@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "services/gpgs_util.h"
 #include "services/share_image.h"
+#include "ui/ui_screens.h"
 
 namespace lumenwick {
 
@@ -27,6 +28,7 @@ class Game {
   void AddPages();
   void AddUIs();
 
+  UIScreens _screens;
   GPGSUtil _bridge;
   ShareImage _shareImage;
   Engine _engine;

@@ -1,6 +1,7 @@
 #include "ui/ui_screens.h"
 
 #include "app/system_root.h"
+#include "services/share_image.h"
 #include "ui/dialogs/dlg_msg.h"
 #include "ui/dialogs/dlg_tutorial.h"
 #include "ui/status/hp_gauge.h"
@@ -33,5 +34,9 @@ void UIScreens::SetCombo(int combo) { UITopInfo::SetCombo(combo); }
 void UIScreens::SetGold(int gold) { UITopInfo::SetGold(gold); }
 void UIScreens::SetHp(float newhp) { UIHPGauge::instance->Set(newhp); }
 void UIScreens::DamageHp(float newhp) { UIHPGauge::instance->Damage(newhp); }
+
+Routine UIScreens::TakeScreenShot(Node* cg) { return ShareImage::TakeScreenShot(cg); }
+void UIScreens::SaveScreenShot(Node* cg) { ShareImage::SaveScreenShot(cg); }
+bool UIScreens::textureok() const { return ShareImage::textureok; }
 
 }  // namespace lumenwick

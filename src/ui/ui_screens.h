@@ -23,6 +23,10 @@ class UIScreens final : public Screens {
   void SetGold(int gold) override;
   void SetHp(float newhp) override;
   void DamageHp(float newhp) override;
+
+  Routine TakeScreenShot(Node* cg) override;
+  void SaveScreenShot(Node* cg) override;
+  bool textureok() const override;
 };
 
 }  // namespace lumenwick
