@@ -33,4 +33,9 @@ class Behaviour : public Recycled {
   virtual void MoveDelete() = 0;  // in every frame in DELETE
 };
 
+template <class Class>
+std::unique_ptr<Behaviour> Make() {
+  return std::make_unique<Class>();
+}
+
 }  // namespace lumenwick
