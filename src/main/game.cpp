@@ -3,6 +3,9 @@
 #include "app/field.h"
 #include "app/store_notices.h"
 #include "app/system_root.h"
+#include "behaviours/ai_attack_base.h"
+#include "behaviours/behaviour_table.h"
+#include "bosses/boss_table.h"
 #include "ui/connecting_sign.h"
 #include "ui/dialogs/dlg_msg.h"
 #include "ui/dialogs/dlg_tutorial.h"
@@ -12,6 +15,7 @@
 #include "ui/status/top_info.h"
 #include "ui/status/warning_banner.h"
 #include "ui/widgets/canvas_scale_helper.h"
+#include "world/behaviour_factory.h"
 #include "world/obj_root.h"
 #include "world/page_game.h"
 
@@ -25,6 +29,10 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
       _root(Engine::scene().root().Add<SystemRoot>()),
       _play(_root._pageroot.Add<UIPageGame>()),
       _world(Engine::scene().root().Add<ObjRoot>()) {
+  BehaviourFactory::Register(BehaviourTable());
+  BehaviourFactory::Register(BossTable());
+  AIAttackBase::ResetStatics();
+
   _root.Add<StoreNotices>();
   _root.Add<CanvasScaleHelper>();
   _root._connecting.Add<ConnectingSign>();
