@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +25,10 @@ struct DataLine {
 class DataError : public FatalError {
  public:
   DataError(const DataLine& line, std::string_view problem)
-      : FatalError("{}:{}: {}", line.file, line.number, problem) {}
+      : FatalError("{}:{}: {}", line.file, line.number, problem), line(line), problem(problem) {}
+
+  DataLine line;
+  std::string problem;
 };
 
 struct DataText {
@@ -50,6 +52,7 @@ class Row {
   // Cut at commas only.
   static Row WithoutEmptyCells(const DataLine& line);
 
+  const DataLine& line() const { return *_line; }
   int size() const { return static_cast<int>(_cells.size()); }
 
   std::string Text(int cell) const { return std::string(Cell(cell)); }

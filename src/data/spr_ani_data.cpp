@@ -5,7 +5,6 @@
 namespace lumenwick {
 
 bool SprAniData::Load(const Row& datas) {
-  constexpr int kFirstFrame = 2;
   if (datas.size() <= kFirstFrame) return false;
 
   m_interval = datas.Float(1, 0.15f);

@@ -10,6 +10,8 @@ struct Sprite;
 
 class SprAniData {
  public:
+  static constexpr int kFirstFrame = 2;  // the cell after the name and the interval
+
   float m_interval = 0.1f;  // seconds of game time, above 0
   int m_totalframe = 1;
   float m_totaltime = 1;

@@ -20,6 +20,8 @@ struct StageEventData {
   float width = 0;
   int times = 1;  // rows, `interval` seconds apart
   float interval = 0;
+
+  static StageEventData Read(const Row& row, float time);
 };
 
 struct StageTableData {

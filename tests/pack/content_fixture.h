@@ -4,13 +4,18 @@
 #include <gmock/gmock.h>
 
 #include "pack/build.h"
+#include "pack/data/cross_check.h"
 #include "pack/scratch_folder.h"
+#include "support/sample_data.h"
 
 namespace lumenwick::pack {
 
 class ContentFixture : public testing::Test {
  protected:
-  ContentFixture() { Write("art/palette.css", ".red { fill: #f00; }"); }
+  ContentFixture() {
+    Write("art/palette.css", ".red { fill: #f00; }");
+    for (const auto& [name, text] : SampleTables()) Write("tables/" + name + ".csv", text);
+  }
 
   fs::path Content() const { return _scratch / "content"; }
   fs::path Assets() const { return _scratch / "assets"; }
@@ -29,6 +34,7 @@ class ContentFixture : public testing::Test {
   std::vector<std::string> Pack() {
     Problems problems;
     const Plan plan = PlanContent(Content(), problems);
+    CrossCheck(plan, problems);
     _made = Build(plan, Assets(), {}, problems);
     std::vector<std::string> lines = problems.Lines();
     for (std::string& line : lines) line.erase(0, Content().string().size() + 1);

@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
+#include "data/encryptor.h"
 #include "pack/art/contact_sheets.h"
 #include "pack/art/sprite_list.h"
 #include "pack/build.h"
+#include "pack/data/cross_check.h"
 #include "pack/failure.h"
 #include "pack/plan.h"
 
@@ -18,11 +21,12 @@ struct Options {
   std::string out;
   std::string only;
   std::string match;
+  std::string name;
   double zoom = 2;
 };
 
 void RunCheck(const Options& options, Problems& problems) {
-  PlanContent(options.content, problems);
+  CrossCheck(PlanContent(options.content, problems), problems);
 }
 
 void RunBuild(const Options& options, Problems& problems) {
@@ -42,6 +46,18 @@ void RunSheet(const Options& options, Problems& problems) {
   for (const fs::path& file : WriteContactSheets(sprites, options.out, options.zoom)) {
     fmt::print("{}\n", file.string());
   }
+}
+
+std::string StandardInput() { return {std::istreambuf_iterator<char>(std::cin), {}}; }
+
+void RunEncrypt(const Options& options) {
+  fmt::print("{}\n", Encryptor::Encrypt(StandardInput(), options.name));
+}
+
+void RunDecrypt(const Options& options) {
+  const auto plain = Encryptor::Decrypt(StandardInput(), options.name);
+  if (!plain) Fail("the input is damaged, or is not the data text \"{}\"", options.name);
+  fmt::print("{}", *plain);
 }
 
 int Run(int argc, char** argv) {
@@ -71,6 +87,15 @@ int Run(int argc, char** argv) {
   sheet->add_option("--zoom", options.zoom, "Pixels to a unit")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+
+  const auto cipherCommand = [&](const char* name, const char* description, auto run) {
+    app.add_subcommand(name, description)
+        ->callback([&, run] { run(options); })
+        ->add_option("--name", options.name, "The data text's name, such as enemy or 005")
+        ->required();
+  };
+  cipherCommand("encrypt", "Encipher standard input as a data text", RunEncrypt);
+  cipherCommand("decrypt", "Decipher the data text on standard input", RunDecrypt);
 
   try {
     app.parse(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "pack/art/plan_art.h"
 #include "pack/audio/plan_audio.h"
+#include "pack/data/plan_data.h"
 
 namespace lumenwick::pack {
 namespace {
@@ -24,6 +25,7 @@ Plan PlanContent(const fs::path& content, Problems& problems) {
   PlanArt(content, plan, problems);
   PlanAudio(content, plan, problems);
   PlanFonts(plan);
+  PlanData(content, plan, problems);
   return plan;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/data/data_source.h"
 #include "pack/files.h"
 #include "pack/fingerprint.h"
 #include "pack/problems.h"
@@ -29,6 +30,7 @@ struct Plan {
   std::set<std::string, std::less<>> sprites;
   std::set<std::string, std::less<>> music;
   std::set<std::string, std::less<>> sounds;
+  std::vector<DataSource> texts;
 };
 
 // Reads and checks all of the content. It makes nothing yet.
