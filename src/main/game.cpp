@@ -9,6 +9,9 @@
 #include "ui/connecting_sign.h"
 #include "ui/dialogs/dlg_msg.h"
 #include "ui/dialogs/dlg_tutorial.h"
+#include "ui/online/dlg_leaderboard.h"
+#include "ui/online/service_achievements.h"
+#include "ui/online/service_board.h"
 #include "ui/status/game_page_labels.h"
 #include "ui/status/hp_gauge.h"
 #include "ui/status/power_gauge.h"
@@ -52,6 +55,9 @@ void Game::AddUIs() {
   uis.Add<WarningBanner>();
   uis.Add<UIDlgTutorial>();
 
+  uis.Add<UIDlgLeaderboard>();
+  uis.Add<ServiceBoard>();
+  uis.Add<ServiceAchievements>();
   uis.Add<UIDlgMsg>();
 }
 

@@ -17,6 +17,9 @@ namespace {
 constexpr float kPopInTime = 0.22f;
 constexpr float kPopInScale = 0.85f;
 
+constexpr float kPetalAngle = 45;
+constexpr float kPetalsPerSecond = 10;
+
 // A button's face stands a little above its middle, on the rim that it sinks into.
 constexpr Vec2 kFaceCentre{0, 3};
 constexpr Vec2 kFaceSink{0, -5};
@@ -142,6 +145,14 @@ Node& NewBadge(Node& button) {
   });
   Picture(badge, {}, "badge_new");
   return badge;
+}
+
+Node& Spinner(Node& parent, Vec2 at) {
+  Node& wheel = Animated(parent, at, [](Node& spinner, float seconds) {
+    spinner.rotation = -kPetalAngle * std::floor(seconds * kPetalsPerSecond);
+  });
+  Picture(wheel, {}, "spinner");
+  return wheel;
 }
 
 Image& Gauge(Node& parent, Vec2 at, Vec2 size, Color color) {

@@ -88,6 +88,9 @@ Button& CloseButton(Node& panel, Action onClick);  // on the upper right corner
 // The "new" mark on a button's upper right corner.
 Node& NewBadge(Node& button);
 
+// A wheel that turns while something is awaited.
+Node& Spinner(Node& parent, Vec2 at);
+
 // A framed bar. Returns the part that fills, which is a child of the bar's background.
 Image& Gauge(Node& parent, Vec2 at, Vec2 size, Color color);
 

@@ -4,6 +4,7 @@
 #include "services/share_image.h"
 #include "ui/dialogs/dlg_msg.h"
 #include "ui/dialogs/dlg_tutorial.h"
+#include "ui/online/dlg_leaderboard.h"
 #include "ui/status/hp_gauge.h"
 #include "ui/status/top_info.h"
 #include "world/image_text.h"
@@ -25,6 +26,10 @@ Routine UIScreens::AskAndWait(std::string_view text, const std::function<void(bo
 }
 
 void UIScreens::OfferTutorial(int hint) { UIDlgTutorial::instance->Init(hint); }
+
+void UIScreens::ShowLeaderboard(int stage, int mode, bool bosstime) {
+  UIDlgLeaderboard::Show(stage, mode, bosstime);
+}
 
 void UIScreens::OnGame() { UITopInfo::OnGame(); }
 void UIScreens::OnBossAttack() { UITopInfo::OnBossAttack(); }

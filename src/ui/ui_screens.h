@@ -15,6 +15,8 @@ class UIScreens final : public Screens {
 
   void OfferTutorial(int hint) override;
 
+  void ShowLeaderboard(int stage, int mode, bool bosstime) override;
+
   void OnGame() override;
   void OnBossAttack() override;
   void SetHighScore(std::int64_t score) override;

@@ -1,0 +1,25 @@
+#include "ui/online/list_status.h"
+
+#include "app/resource_mgr.h"
+#include "services/gpgs_util.h"
+
+namespace lumenwick {
+
+ListStatus::ListStatus(float width)
+    : _loading(Picture(*this, {}, "panel_hud", {112, 112})),
+      _note(Text(*this, {}, {width, 160}, "", theme::kBody.In(theme::kMist))) {
+  Spinner(_loading, {});
+}
+
+void ListStatus::ShowLoading() {
+  _loading.SetActive(true);
+  _note.SetActive(false);
+}
+
+void ListStatus::ShowAnswer(bool empty, std::string_view whenEmpty) {
+  _loading.SetActive(false);
+  _note.SetActive(empty);
+  _note.SetText(ResourceMgr.LocalText(GPGSUtil::IsSignedIn() ? whenEmpty : "servicessignedout"));
+}
+
+}  // namespace lumenwick
