@@ -25,6 +25,6 @@ struct Spawn {
   }
 };
 
-using SpawnObserver = std::function<void(const AIObj& host, const Spawn& spawn)>;
+using SpawnObserver = std::function<void(AIObj& host, const Spawn& spawn)>;
 
 }  // namespace lumenwick

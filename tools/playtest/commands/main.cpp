@@ -1,0 +1,51 @@
+// lumenwick-playtest: the game without a window, played by bots.
+
+#include "playtest/commands/commands.h"
+
+namespace lumenwick {
+
+void AddModeOption(CLI::App& command, int& mode) {
+  static const std::vector<std::string> names{"easy", "normal", "hard"};
+  const auto choose = [&mode](const std::string& name) {
+    mode = static_cast<int>(std::ranges::find(names, name) - names.begin());
+  };
+  command.add_option_function<std::string>("--mode", choose, "The difficulty")
+      ->required()
+      ->check(CLI::IsMember(names));
+}
+
+void AddSeedOption(CLI::App& command, std::uint64_t& seed) {
+  command.add_option("--seed", seed, "The same seed gives the same output")->capture_default_str();
+}
+
+void RequireNoErrors(const Harness& game) {
+  if (game.errors.empty()) return;
+  throw FatalError("{} error(s) logged, the first: {}", game.errors.size(), game.errors.front());
+}
+
+namespace {
+
+void Run(int argc, char** argv) {
+  CLI::App app("Runs Lumenwick without a window, as fast as it can.", "lumenwick-playtest");
+  app.require_subcommand(1);
+  AddPlayCommand(app);
+  AddTraceCommand(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    app.exit(answered);
+  }
+}
+
+}  // namespace
+}  // namespace lumenwick
+
+int main(int argc, char** argv) {
+  try {
+    lumenwick::Run(argc, argv);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lumenwick-playtest: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
