@@ -28,7 +28,6 @@ class Screens {
   virtual void InitQuestDialog() {}  // also after a cloud load
 
   // The start page.
-  virtual bool bossattack() const { return false; }
   virtual void RebuildStartPage() {}
   virtual void UpdateGPGSUI() {}
   virtual void ForceOffGPGSUI() {}

@@ -72,7 +72,7 @@ void SystemRoot::Start() {
   _uis.DisableAll();
   _pageroot.SetActive(true);
   _uiroot.SetActive(true);
-  StartRoutine(Init());
+  _startup = StartRoutine(Init());
   StartRoutine(DropIdlePictures());
 }
 

@@ -42,6 +42,7 @@ class SystemRoot final : public Node {
   // Begins the start-up, which takes 17 more frames and ends on the page "loading". A data error
   // is thrown as FatalError from the frame that meets it.
   void Start();
+  static bool IsStartingUp() { return instance->_startup.IsRunning(); }
   void Step();
 
   static float deltaTime() { return _deltaTime; }
@@ -100,6 +101,7 @@ class SystemRoot final : public Node {
   std::vector<Dialog*> _dlgstack;
   int _pausewindow = 0;
   double _escapetime = 0;
+  RoutineHandle _startup;
   RoutineHandle _transition;
   std::optional<std::string> _nextpage;
 };

@@ -2,9 +2,29 @@
 
 #include "app/screens.h"
 #include "app/sound_mgr.h"
+#include "data/chr_skin_table.h"
 #include "progress/save_data.h"
 
 namespace lumenwick {
+
+void RunState::SetStartVariables(int chosenLoop, int chosenStage, int chosenMode, int chosenChr) {
+  constexpr int kHardestLoop = 9;
+  constexpr int kHard = 2;
+  SaveData.latest_loop = loop = chosenLoop;
+  SaveData.latest_stage = stage = chosenStage;
+  SaveData.latest_mode = stagemode = chosenMode;
+  SaveData.latest_chr = chrid = chosenChr;
+  chrskintabledata = ChrSkinTable.Get(SaveData.chrskin(chrid));
+
+  const bool hard = stagemode == kHard;
+  const int rounds = std::min(loop, kHardestLoop);
+  const auto grown = [rounds](float step) { return 1 + step * static_cast<float>(rounds); };
+  uchikaeshi = hard ? rounds + 1 : 0;
+  uchikaeshi2 = 0;
+  enemytbulletspeedrate = std::min(grown(hard ? 0.055f : 0.2f), 2.0f);
+  enemypowerrate = grown(0.15f);
+  coinrate = 1 / grown(0.11f);
+}
 
 std::int64_t RunState::AddScore(int amount) {
   const std::int64_t added = std::int64_t{amount} * score_mul();
@@ -28,7 +48,7 @@ void RunState::InitStageStart() {
   kills = 0;
   stagegold = 0;
   totaldamage = 0;
-  powergauge = Screens::instance->bossattack() ? kFullGauge : 0;
+  powergauge = bossattack ? kFullGauge : 0;
   powertime = 0;
 }
 

@@ -16,6 +16,7 @@ struct RunState {
   int loop = 0;
   int stage = 0;
   int stagemode = 0;
+  bool bossattack = false;  // the boss alone, against the clock
 
   // What the loop and the mode make harder.
   int uchikaeshi = 0;   // bullets that a destroyed enemy fires back
@@ -57,6 +58,9 @@ struct RunState {
   int stagemodeindex() const { return RecordId(stage, stagemode); }
   float bosstime() const { return bosscleartime - bossstarttime; }
   int score_mul() const { return coincounter / kCoinsPerMultiplier + 1; }
+
+  // Takes the start page's choice, stores it as the latest, and derives the difficulty from it.
+  void SetStartVariables(int chosenLoop, int chosenStage, int chosenMode, int chosenChr);
 
   // Returns what was added: `amount` times the multiplier.
   std::int64_t AddScore(int amount);

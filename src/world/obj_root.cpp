@@ -131,7 +131,7 @@ void ObjRoot::CreateBoss(std::string_view enemy, std::string_view ai, std::strin
 Routine ObjRoot::CreateBoss(StageEventData eventdata) {
   SoundMgr::StopBgm();
   SystemRoot::ShowUI("warning");
-  const int alerts = Screens::instance->bossattack() ? 1 : 3;
+  const int alerts = UserData.bossattack ? 1 : 3;
   for (int i = 0; i < alerts; ++i) {
     SoundMgr::PlaySound("alert");
     co_await WaitForGameTime(kAlertSeconds);
@@ -267,7 +267,8 @@ void ObjRoot::PlayerShotPass() {
   _targets.Clear();
   ForEachEnemyAndObstacle([this](EnemyObj& enemy) { _targets.Add(enemy); });
   _playerbulletpool.ForEach([this](BulletObj& shot) {
-    if (_targets.Attack(shot, true)) shot.Damaged(1, false);
+    // A spent shot stays in the pool for one more frame.
+    if (shot._curhp > 0 && _targets.Attack(shot, true)) shot.Damaged(1, false);
   });
 }
 

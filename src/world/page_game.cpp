@@ -21,7 +21,6 @@ constexpr float kDeathTimeScale = 0.4f;
 constexpr float kDeathSeconds = 0.8f;
 constexpr float kBackKeyOff = 100;  // seconds, or until the next dialog or page
 
-bool IsBossAttack() { return Screens::instance->bossattack(); }
 bool IsPaused() { return Engine::clock().timeScale <= 0; }
 
 // Crawls at first, and is back at full speed three real seconds after the clear.
@@ -84,7 +83,7 @@ void UIPageGame::Reset() {
   UserData.autopowerup = Skin()._autopowerup;
   UserData.bosscleartime = UserData.bossstarttime = 0;
   bossattackstart = false;
-  if (!IsBossAttack()) ++SaveData.total_played;
+  if (!UserData.bossattack) ++SaveData.total_played;
 
   ObjRoot::Init();
   _scrollspeed = 0;
@@ -103,12 +102,12 @@ void UIPageGame::ResetDisplays() {
   Screens& screens = *Screens::instance;
   SystemRoot::HideAllUI();
   for (const auto* ui : {"topinfo", "hpgauge", "powergauge"}) SystemRoot::ShowUI(ui);
-  IsBossAttack() ? screens.OnBossAttack() : screens.OnGame();
+  UserData.bossattack ? screens.OnBossAttack() : screens.OnGame();
   screens.SetHp(_playerobj._curhp);
   UpdateScores();
 
   _penaltytime.SetActive(false);
-  _bosstimeroot.SetActive(IsBossAttack());
+  _bosstimeroot.SetActive(UserData.bossattack);
   _bosstimetext.SetText("0.00 sec");
   _stagetext.SetText(Format("Stage {0} {1}", Util::StageTextFormat(UserData.loopstage()),
                             Util::_modetext[UserData.stagemode]));
@@ -135,7 +134,7 @@ void UIPageGame::SetStatus(eStageStatus status) {
     case eStageStatus::Cleared: SoundMgr::StopBgm(); break;
     case eStageStatus::Result:
       WriteRecords();
-      SystemRoot::ShowUI(IsBossAttack() ? "bossresult" : "result");
+      SystemRoot::ShowUI(UserData.bossattack ? "bossresult" : "result");
       SoundMgr::PlayBgm("clear", true);
       break;
   }
@@ -143,7 +142,7 @@ void UIPageGame::SetStatus(eStageStatus status) {
 
 void UIPageGame::WriteRecords() {
   const int id = UserData.stagemodeindex();
-  if (!IsBossAttack()) {
+  if (!UserData.bossattack) {
     if (UserData.score > UserData.highscore) SaveData.highscore[id] = UserData.score;
     UnlockNextStage();
     ++SaveData.total_cleared;
@@ -215,7 +214,7 @@ void UIPageGame::UpdateStatus() {
 
 void UIPageGame::BeginScript() {
   _scrollspeed = kScrollSpeed;
-  const bool straightToBoss = IsBossAttack() && !_script.empty();
+  const bool straightToBoss = UserData.bossattack && !_script.empty();
   _scriptpos = straightToBoss ? _script.size() - 1 : 0;
   _stagetime = straightToBoss ? _script.back().time : 0;
 }
@@ -312,7 +311,7 @@ void UIPageGame::UpdateScores() {
 }
 
 void UIPageGame::UpdateBossTime() {
-  if (!IsBossAttack() || !bossattackstart || !IsPlaying()) return;
+  if (!UserData.bossattack || !bossattackstart || !IsPlaying()) return;
   UserData.bosscleartime = SystemRoot::time();
   _bosstimetext.SetText(Format("{0:f2} sec", UserData.bosstime()));
 }

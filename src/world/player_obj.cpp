@@ -124,7 +124,7 @@ void PlayerObj::OnDamaged(float /*amount*/) {
   SetGhost();
   UserData.coincounter = 0;
   Screens::instance->DamageHp(_curhp);
-  if (Screens::instance->bossattack() && _curhp > 0) {
+  if (UserData.bossattack && _curhp > 0) {
     UserData.bossstarttime -= kPenaltySeconds;
     UIPageGame::instance->ShowPenaltyTime(_curpos + kPenaltyOffset);
   }

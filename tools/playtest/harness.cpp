@@ -12,7 +12,6 @@
 #include "platform/sdl_renderer.h"
 #include "platform/sqlite_store.h"
 #include "playtest/counting_audio.h"
-#include "playtest/scratch_folder.h"
 #include "progress/save_data.h"
 #include "progress/user_data.h"
 #include "world/obj_root.h"
@@ -32,21 +31,27 @@ class PatchedAssets final : public Assets {
   }
 };
 
-class NotingShareSheet final : public ShareSheet {
- public:
-  explicit NotingShareSheet(std::vector<Post>& posts) : _posts(posts) {}
+// Removed with all that the run has put into it.
+struct TemporaryFolder {
+  TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "lumenwick-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw FatalError("cannot make a folder like {}", pattern);
+    path = pattern;
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
 
-  void Open(const Post& post) override { _posts.push_back(post); }
-
- private:
-  std::vector<Post>& _posts;
+  std::filesystem::path path;
 };
 
 }  // namespace
 
 // What stands in for the player's machine.
 struct Harness::Machine {
-  Machine(const Options& options, std::vector<ShareSheet::Post>& posts) : shareSheet(posts) {
+  explicit Machine(const Options& options) {
     if (options.pictures) {
       window.emplace(Window::Options{.size = options.screen, .offscreen = true});
       renderer = std::make_unique<SdlRenderer>(*window, assets);
@@ -59,15 +64,15 @@ struct Harness::Machine {
                                        : std::make_unique<SqliteStore>(options.dataFolder);
   }
 
-  ScratchFolder scratch;
+  TemporaryFolder scratch;
   PatchedAssets assets{BUILT_ASSETS};
   std::optional<Window> window;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Fonts> fonts;
   CountingAudio audio;
   std::unique_ptr<KeyValueStore> store;
-  LocalServices services{{.file = scratch / "services.db", .player = "Tester", .lockstep = true}};
-  NotingShareSheet shareSheet;
+  LocalServices services{
+      {.file = scratch.path / "services.db", .player = "Tester", .lockstep = true}};
 };
 
 Harness::Harness() : Harness(Options()) {}
@@ -76,28 +81,29 @@ Harness::Harness(const Options& options)
     : _log([this](eLogLevel level, std::string_view line) {
         if (level == eLogLevel::Error) errors.emplace_back(line);
       }),
-      _machine(std::make_unique<Machine>(options, shared)) {
+      _machine(std::make_unique<Machine>(options)) {
   Machine& machine = *_machine;
   device.language = options.language;
   device.version = "playtest";
   device.development = options.development;
-  device.dataFolder = options.dataFolder.empty() ? machine.scratch.path() : options.dataFolder;
+  device.dataFolder = options.dataFolder.empty() ? machine.scratch.path : options.dataFolder;
   const Backends backends{machine.assets, *machine.renderer, *machine.fonts,
                           machine.audio,  *machine.store,    device};
-  _game = std::make_unique<Game>(backends, machine.services, machine.shareSheet, options.seed);
+  _game = std::make_unique<Game>(backends, machine.services, shareSheet, options.seed);
 }
 
 Harness::~Harness() = default;
 
 void Harness::SetData(std::string_view path, std::string_view plain) {
   const std::string_view name = path.substr(path.rfind('/') + 1);
-  _machine->assets.patches[std::string(path)] = ENCRYPT;
+  _machine->assets.patches[std::string(path)] = Encryptor::Encrypt(plain, name);
 }
 
 void Harness::StartPlay(const PlayChoice& choice) {
   StepUntil([] { return !SystemRoot::IsStartingUp(); });
   SystemRoot::instance->StartRoutine(ObjRoot::InitObjListProc());
-  if (choice.emptyStage) SetData(fmt::format("data/{:03}", RecordId(choice.stage, choice.mode)), "");
+  if (choice.emptyStage)
+    SetData(fmt::format("data/{:03}", RecordId(choice.stage, choice.mode)), "");
   SaveData.tutorial1 = true;
   SaveData.tutorial2 = true;
   SaveData.chrlv[choice.chr] = choice.level;

@@ -9,7 +9,6 @@
 
 #include "app/field.h"
 #include "engine/backend/headless.h"
-#include "engine/backend/share_sheet.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -40,7 +39,7 @@ class Harness {
     Vec2 screen = kFieldSize;
     std::string language = "en";
     bool development = false;
-    bool pictures = false;            // a real renderer and real fonts, off the screen
+    bool pictures = false;             // a real renderer and real fonts, off the screen
     std::filesystem::path dataFolder;  // a profile on disk, in place of one in memory
   };
 
@@ -85,8 +84,8 @@ class Harness {
   int TimesPlayed(std::string_view clip) const;
 
   HeadlessDevice device;
+  HeadlessShareSheet shareSheet;
   std::vector<std::string> errors;  // as logged
-  std::vector<ShareSheet::Post> shared;
 
  private:
   struct Machine;

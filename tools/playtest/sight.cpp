@@ -34,7 +34,8 @@ Sight Sight::OfField() {
     if (!IsInView(enemy)) return;
     if (enemy._power > 0) sight.threats.push_back(See(enemy));
     if (enemy._invincible || enemy._data->type == eEnemyType::Missile) return;
-    sight.targets.push_back({See(enemy), enemy._stageboss || enemy._data->type == eEnemyType::Boss});
+    sight.targets.push_back(
+        {See(enemy), enemy._stageboss || enemy._data->type == eEnemyType::Boss});
   });
   world._itempool.ForEach([&](const ItemObj& coin) {
     if (IsInView(coin)) sight.coins.push_back({coin._curpos, coin._velocity});

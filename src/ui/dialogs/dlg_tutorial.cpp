@@ -4,6 +4,7 @@
 #include "engine/canvas/easing.h"
 #include "engine/engine.h"
 #include "progress/save_data.h"
+#include "progress/user_data.h"
 #include "ui/widgets/double_tap_finger.h"
 #include "ui/widgets/image_ani.h"
 #include "world/input_area.h"
@@ -84,7 +85,7 @@ void UIDlgTutorial::Init(int id) {
   lasttaptime = 0;
   pointerid.reset();
   const bool moving = id == Screens::kMoveHint;
-  if (Screens::instance->bossattack() || (moving ? SaveData.tutorial1 : SaveData.tutorial2)) return;
+  if (UserData.bossattack || (moving ? SaveData.tutorial1 : SaveData.tutorial2)) return;
   tutorialid = id;
   SystemRoot::ShowUI("tutorial");
   _tutorial1->SetActive(moving);

@@ -28,8 +28,8 @@ void Play(const Arguments& args) {
                   .loop = args.loop - 1,
                   .level = args.level.value_or(kTunedLevels[args.stage - 1]) - 1,
                   .bossAttack = args.bossAttack});
-  const PlayReport report =
-      PlayOut(game, {.idle = args.bot == "idle", .invincible = args.invincible, .shots = args.shots});
+  const PlayReport report = PlayOut(
+      game, {.idle = args.bot == "idle", .invincible = args.invincible, .shots = args.shots});
   fmt::print(
       R"({{"outcome": "{}", "seconds": {:.1f}, "boss_seconds": {:.1f}, "score": {}, "kills": {}, )"
       R"("coins": {}, "hits": {}, "peak_bullets": {}}})"
@@ -44,11 +44,14 @@ void Play(const Arguments& args) {
 void AddPlayCommand(CLI::App& app) {
   const auto args = std::make_shared<Arguments>();
   CLI::App& play = *app.add_subcommand("play", "Plays one stage and prints how it went");
-  play.add_option("--stage", args->stage, "The stage")->required()->check(CLI::Range(1, kStageCount));
+  play.add_option("--stage", args->stage, "The stage")
+      ->required()
+      ->check(CLI::Range(1, kStageCount));
   AddModeOption(play, args->mode);
   play.add_option("--chr", args->chr, "The hero")->check(CLI::Range(0, kChrCount - 1));
   play.add_option("--loop", args->loop, "The loop")->check(CLI::Range(1, Records::kLastLoop + 1));
-  play.add_option("--level", args->level, "The hero's level; by default what the stage is tuned for")
+  play.add_option("--level", args->level,
+                  "The hero's level; by default what the stage is tuned for")
       ->check(CLI::Range(1, Records::kLastLevel + 1));
   play.add_flag("--boss-attack", args->bossAttack, "The boss alone, against the clock");
   play.add_option("--bot", args->bot, "Who plays")

@@ -74,7 +74,10 @@ void AddTraceCommand(CLI::App& app) {
   trace.add_option("--ai", args->ai, "Its behaviour")->required()->type_name("SPEC");
   trace.add_option("--atk", args->atk, "Its attack")->type_name("SPEC");
   AddModeOption(trace, args->mode);
-  trace.add_option("--pos", args->pos, "Where it starts")->required()->delimiter(',')->option_text("X,Y");
+  trace.add_option("--pos", args->pos, "Where it starts")
+      ->required()
+      ->delimiter(',')
+      ->option_text("X,Y");
   trace.add_option("--dir", args->dir, "Its heading in degrees; 180 is down")->required();
   trace.add_option("--speed", args->speed, "Its top speed")->required();
   trace.add_option("--seconds", args->seconds, "How long to watch")
