@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/vx_math.h"
 #include "playtest/route.h"
 #include "progress/user_data.h"
 #include "world/page_game.h"
@@ -10,15 +11,16 @@ namespace lumenwick {
 namespace {
 
 constexpr std::size_t kReactionFrames = 12;
-constexpr int kFramesPerDecision = 4;
-constexpr float kFingerSpeed = 360;  // canvas units in a real second
+constexpr std::size_t kThreatsInMind = 10;
+constexpr int kFramesPerDecision = 6;
+constexpr float kPlaceError = 8;      // pixels
+constexpr float kSpeedError = 0.12f;  // of the speed
+constexpr float kFingerSpeed = 360;   // canvas units in a real second
 
 // Clear of the status bar and its buttons.
 constexpr Rect kFingerRoom{{-300, -400}, {300, 200}};
 constexpr Vec2 kFingerRest{0, -150};
 constexpr int kSecondFinger = 1;
-
-constexpr std::size_t kThreatsWorthAPowerUp = 12;
 
 }  // namespace
 
@@ -32,12 +34,30 @@ void DodgeBot::Act() {
     return _game.Down(*_finger);
   }
   if (_frame % kFramesPerDecision == 0) {
-    const Sight sight = _sights.front().Extrapolated(SystemRoot::time());
+    const Sight sight = Judge();
     const float heroSpeed = kFingerSpeed * UserData.movespeed / SystemRoot::timeScale;
     _goal = ChooseRoute(sight, UIPageGame::instance->_playerobj, heroSpeed);
     UsePowerUp(sight);
   }
   Drag();
+}
+
+// Where it believes things to be by now. Of the threats it can follow only the nearest.
+Sight DodgeBot::Judge() {
+  const auto error = [this](float most) {
+    return Vec2{_misjudgement.Float(-most, most), _misjudgement.Float(-most, most)};
+  };
+  Sight seen = _sights.front();
+  for (Sight::Thing& threat : seen.threats) {
+    threat.pos += error(kPlaceError);
+    threat.velocity += error(kSpeedError * threat.velocity.Length());
+  }
+  Sight now = seen.Extrapolated(SystemRoot::time());
+  std::ranges::stable_sort(now.threats, {}, [](const Sight::Thing& threat) {
+    return VXMath::Dist(threat.pos, UIPageGame::_playerpos()) - threat.radius;
+  });
+  now.threats.resize(std::min(now.threats.size(), kThreatsInMind));
+  return now;
 }
 
 void DodgeBot::LetGo() {
@@ -56,7 +76,7 @@ void DodgeBot::Drag() {
 
 void DodgeBot::UsePowerUp(const Sight& sight) {
   if (UserData.powergauge < RunState::kFullGauge || UserData.powertime > 0) return;
-  if (sight.threats.size() < kThreatsWorthAPowerUp &&
+  if (sight.threats.size() < kThreatsInMind &&
       std::ranges::none_of(sight.targets, &Sight::Target::boss)) {
     return;
   }

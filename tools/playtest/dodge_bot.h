@@ -1,9 +1,11 @@
-// Plays like a fair human: it sees the field late, and its finger has a top speed.
+// Plays like a fair human: it sees the field late and not quite exactly, and its finger has a top
+// speed.
 #pragma once
 
 #include <deque>
 #include <optional>
 
+#include "engine/random.h"
 #include "playtest/harness.h"
 #include "playtest/sight.h"
 
@@ -20,6 +22,7 @@ class DodgeBot {
   void LetGo();
 
  private:
+  Sight Judge();
   void Drag();
   void UsePowerUp(const Sight& sight);
 
@@ -28,6 +31,7 @@ class DodgeBot {
   std::optional<Vec2> _finger;  // on the canvas, while it is down
   Vec2 _goal;                   // where the hero is being taken
   int _frame = 0;
+  Random _misjudgement{0};  // its own, so that the game draws the same numbers whoever plays
 };
 
 }  // namespace lumenwick

@@ -20,12 +20,13 @@ constexpr std::array<float, kChrCount> kReach{380, 260, 300, 420, 300, 400};
 constexpr Vec2 kHome{0, -250};
 constexpr Rect kFiringLine{{-250, -340}, {250, 0}};
 constexpr float kShotSpeed = 1500;  // roughly, for leading a target
+constexpr float kCoinFallSpeed = 700;
 
 // The costs, in pixels of distance from the best firing position.
 constexpr float kHitCost = 1500;
 constexpr float kNearMissCost = 250;
-constexpr float kCoinGain = 6;
-constexpr float kMostCoinGain = 90;
+constexpr float kCoinGain = 15;
+constexpr float kMostCoinGain = 150;
 constexpr float kHeightCost = 0.5f;
 constexpr float kEffortCost = 0.05f;
 
@@ -77,7 +78,8 @@ float RouteDanger(const Sight& sight, const PlayerObj& hero, Vec2 goal, float sp
 
 float CoinGain(const Sight& sight, Vec2 goal, float range) {
   const auto falling = std::ranges::count_if(sight.coins, [&](const Sight::Thing& coin) {
-    return coin.pos.y > goal.y && std::abs(coin.pos.x - goal.x) < range;
+    const float drift = coin.velocity.x * (coin.pos.y - goal.y) / kCoinFallSpeed;
+    return coin.pos.y > goal.y && std::abs(coin.pos.x + drift - goal.x) < range;
   });
   return std::min(static_cast<float>(falling) * kCoinGain, kMostCoinGain);
 }
