@@ -130,8 +130,7 @@ TEST_F(Progress, AQuestsStepsAreCollectedInOrderEvenAroundAGap) {
 }
 
 TEST_F(Progress, ThePowerGaugeAnnouncesItselfOnceWhenItFills) {
-  struct BossAttack : Screens {
-    bool bossattack() const override { return true; }
+  struct Hints : Screens {
     void OfferTutorial(int hint) override { hints.push_back(hint); }
     std::vector<int> hints;
   } screens;
@@ -145,6 +144,7 @@ TEST_F(Progress, ThePowerGaugeAnnouncesItselfOnceWhenItFills) {
   EXPECT_THAT(screens.hints, ElementsAre(2, 2));
   EXPECT_TRUE(SoundMgr::IsSoundPlaying("coin02"));
 
+  UserData.bossattack = true;
   UserData.InitStageStart();
   EXPECT_EQ(std::pair(UserData.powergauge, UserData.powertime), std::pair(100.0f, 0.0f));
 }
