@@ -46,7 +46,7 @@ TEST_F(Data, FragmentsAreJoinedAndTrimmedButProseStaysAsItStands) {
 TEST_F(Data, AStageBecomesAScriptForEachModeWithEveryDelayKept) {
   Write("stages/02.csv",
         "modes, delay\n"
-        "nh,    1,     bat, wave;1 | wave;2 | wave;3,,,,,,,,,\n"
+        "nh,    1,     bat, wave;1 | 2 | 3,,,,,,,,,\n"
         ",      3|2|1\n"
         "enh,   4,     imp,,,,,,,,,,\n");
   Rebuild();

@@ -1,6 +1,7 @@
 #include "playtest/play_report.h"
 
 #include "playtest/dodge_bot.h"
+#include "playtest/sight.h"
 #include "playtest/story_reader.h"
 #include "progress/user_data.h"
 #include "world/obj_root.h"
@@ -19,6 +20,13 @@ std::string_view Outcome(eStageStatus status) {
   return UserData.bossattack ? "bossresult" : "result";
 }
 
+// The time of the script at which the boss is announced.
+float EndOfWaves() {
+  const StageTableData* script = StageTable.TryGet(UserData.stagemodeindex());
+  if (UserData.bossattack || !script || script->eventlist.empty()) return 0;
+  return script->eventlist.back().time;
+}
+
 }  // namespace
 
 PlayReport PlayOut(Harness& game, const PlayStyle& style) {
@@ -28,6 +36,8 @@ PlayReport PlayOut(Harness& game, const PlayStyle& style) {
   PlayReport report;
   const float start = SystemRoot::time();
   const int earlierHits = game.TimesPlayed("miss");
+  const float endOfWaves = EndOfWaves();
+  float lastBusy = 0;
   int nextShot = kSecondsPerShot;
 
   for (int frame = 0; frame < kFrameLimit && report.seconds < kTimeLimit; ++frame) {
@@ -38,6 +48,9 @@ PlayReport PlayOut(Harness& game, const PlayStyle& style) {
     game.Step();
 
     report.seconds = SystemRoot::time() - start;
+    report.waveSeconds = std::min(report.seconds, endOfWaves);
+    if (report.seconds < endOfWaves && !Sight::OfField().targets.empty()) lastBusy = report.seconds;
+    report.longestLull = std::max(report.longestLull, report.waveSeconds - lastBusy);
     if (page.bossattackstart && page.IsPlaying()) report.bossSeconds += SystemRoot::deltaTime();
     report.peakBullets = std::max(report.peakBullets, ObjRoot::instance->_bulletpool.Count());
     if (!style.shots.empty() && report.seconds >= static_cast<float>(nextShot)) {
@@ -52,6 +65,7 @@ PlayReport PlayOut(Harness& game, const PlayStyle& style) {
   report.score = UserData.score;
   report.kills = UserData.kills;
   report.coins = UserData.stagegold;
+  report.maxCounter = UserData.maxcounter;
   report.hits = game.TimesPlayed("miss") - earlierHits;
   return report;
 }

@@ -11,11 +11,14 @@ namespace lumenwick {
 
 struct PlayReport {
   std::string outcome;  // "result", "bossresult", "gameover" or "timeout"
-  float seconds = 0;    // of game time, as is the boss's
+  float seconds = 0;    // of game time, as are the other times
+  float waveSeconds = 0;
+  float longestLull = 0;  // among the waves, with no enemy on the screen
   float bossSeconds = 0;
   std::int64_t score = 0;
   int kills = 0;
   int coins = 0;
+  int maxCounter = 0;
   int hits = 0;
   int peakBullets = 0;
 

@@ -50,11 +50,18 @@ DataSource ReadTable(const fs::path& path, Problems& problems) {
   return table;
 }
 
+// Each field of a spec chooses by itself.
 std::string ChooseForMode(const std::string& cell, int mode) {
-  const Cells choices = TrimmedPieces(cell, '|');
-  if (choices.size() == 1) return cell;
-  if (choices.size() != kModeCount) Fail("\"{}\" needs one value, or one for each mode", cell);
-  return choices[mode];
+  Cells fields = TrimmedPieces(cell, ';');
+  for (std::string& field : fields) {
+    const Cells choices = TrimmedPieces(field, '|');
+    if (choices.size() == kModeCount) {
+      field = choices[mode];
+    } else if (choices.size() > 1) {
+      Fail("\"{}\" needs one value, or one for each mode", field);
+    }
+  }
+  return fmt::format("{}", fmt::join(fields, ";"));
 }
 
 // One mode's script row, from a row that begins with the modes that have its wave.

@@ -21,21 +21,24 @@ struct Arguments {
 };
 
 void Play(const Arguments& args) {
+  const int level = args.level.value_or(kTunedLevels[args.stage - 1]);
   Harness game({.seed = args.seed, .pictures = !args.shots.empty()});
   game.StartPlay({.stage = args.stage - 1,
                   .mode = args.mode,
                   .chr = args.chr,
                   .loop = args.loop - 1,
-                  .level = args.level.value_or(kTunedLevels[args.stage - 1]) - 1,
+                  .level = level - 1,
                   .bossAttack = args.bossAttack});
   const PlayReport report = PlayOut(
       game, {.idle = args.bot == "idle", .invincible = args.invincible, .shots = args.shots});
   fmt::print(
       R"({{"outcome": "{}", "seconds": {:.1f}, "boss_seconds": {:.1f}, "score": {}, "kills": {}, )"
-      R"("coins": {}, "hits": {}, "peak_bullets": {}}})"
+      R"("coins": {}, "hits": {}, "peak_bullets": {}, "wave_seconds": {:.1f}, )"
+      R"("longest_lull": {:.1f}, "max_counter": {}, "level": {}}})"
       "\n",
       report.outcome, report.seconds, report.bossSeconds, report.score, report.kills, report.coins,
-      report.hits, report.peakBullets);
+      report.hits, report.peakBullets, report.waveSeconds, report.longestLull, report.maxCounter,
+      level);
   RequireNoErrors(game);
 }
 
