@@ -26,7 +26,26 @@ constexpr Vec2 kFaceSink{0, -5};
 constexpr Vec2 kFaceMargins{32, 20};
 constexpr float kButtonIconSide = 40;
 
-Node& Centrepiece(Button& button) { return Place(button.face, kFaceCentre); }
+// The dark lettering of a gold button could not be read on the grey of a disabled one.
+class DisabledLettering final : public Node {
+ public:
+  DisabledLettering(const Button& button, Label& label)
+      : _button(button), _label(label), _usual(label.color) {}
+
+ private:
+  void OnEnable() override { Update(); }
+  void Update() override { _label.color = _button.interactable ? _usual : theme::kCream; }
+
+  const Button& _button;
+  Label& _label;
+  Color _usual;
+};
+
+void Letter(Button& button, Vec2 at, Vec2 size, Caption caption, const theme::TextLook& look) {
+  button.name = caption.text;
+  Label& label = Text(button.face, kFaceCentre + at, size, caption, look);
+  if (look.color != theme::kCream) button.Add<DisabledLettering>(button, label);
+}
 
 }  // namespace
 
@@ -100,7 +119,7 @@ Button& BlankButton(Node& parent, Vec2 at, Vec2 size, Action onClick,
   button.pressedSprite = ThemeSprite(look.pressed);
   button.disabledSprite = look.disabled.empty() ? nullptr : ThemeSprite(look.disabled);
   button.pressedShift = kFaceSink;
-  if (look.disabled == theme::kChoiceButton.disabled) button.disabledFaceAlpha = 1;
+  if (!look.fadesWhenDisabled) button.disabledFaceAlpha = 1;
   button.onClick.AddListener(std::move(onClick));
   ButtonSound(button, look.sound);
   return button;
@@ -109,20 +128,18 @@ Button& BlankButton(Node& parent, Vec2 at, Vec2 size, Action onClick,
 Button& TextButton(Node& parent, Vec2 at, Vec2 size, Caption caption, Action onClick,
                    const theme::ButtonLook& look) {
   Button& button = BlankButton(parent, at, size, std::move(onClick), look);
-  button.name = caption.text;
-  Text(Centrepiece(button), {}, size - kFaceMargins, caption, look.text);
+  Letter(button, {}, size - kFaceMargins, caption, look.text);
   return button;
 }
 
 Button& IconTextButton(Node& parent, Vec2 at, Vec2 size, std::string_view icon, Caption caption,
                        Action onClick, const theme::ButtonLook& look) {
   Button& button = BlankButton(parent, at, size, std::move(onClick), look);
-  button.name = caption.text;
-  Node& face = Centrepiece(button);
   const Vec2 room = size - kFaceMargins;
-  Icon(face, {(kButtonIconSide - room.x) / 2 + 2, 0}, icon, kButtonIconSide);
-  Text(face, {kButtonIconSide / 2 + 2, 0}, {room.x - kButtonIconSide - 4, room.y}, caption,
-       look.text);
+  Icon(button.face, kFaceCentre + Vec2{(kButtonIconSide - room.x) / 2 + 2, 0}, icon,
+       kButtonIconSide);
+  Letter(button, {kButtonIconSide / 2 + 2, 0}, {room.x - kButtonIconSide - 4, room.y}, caption,
+         look.text);
   return button;
 }
 
@@ -131,7 +148,7 @@ Button& IconButton(Node& parent, Vec2 at, std::string_view icon, Action onClick,
   const theme::ButtonLook round{"button_round", "button_round_down", {}, theme::kOnButton, sound};
   Button& button = BlankButton(parent, at, {72, 72}, std::move(onClick), round);
   button.name = icon;
-  Icon(Centrepiece(button), {}, icon, kButtonIconSide);
+  Icon(button.face, kFaceCentre, icon, kButtonIconSide);
   return button;
 }
 

@@ -51,6 +51,7 @@ struct ButtonLook {
   std::string_view disabled;
   TextLook text;
   std::string_view sound;
+  bool fadesWhenDisabled = true;
 };
 
 inline constexpr TextLook kOnButton{28, kCream, 2};
@@ -67,6 +68,6 @@ inline constexpr ButtonLook kBackButton{"button_blue", "button_blue_down", "butt
 
 // One of a group, of which the chosen one is lit and not interactable.
 inline constexpr ButtonLook kChoiceButton{"button_blue", "button_blue_down", "button_selected",
-                                          kOnButton, "select"};
+                                          kOnButton,     "select",           false};
 
 }  // namespace lumenwick::theme

@@ -51,13 +51,17 @@ struct TemporaryFolder {
 
 // What stands in for the player's machine.
 struct Harness::Machine {
-  explicit Machine(const Options& options) {
+  explicit Machine(const Options& options)
+      : folder(options.dataFolder.empty() ? scratch.path : options.dataFolder) {
     if (options.pictures) {
       window.emplace(Window::Options{.size = options.screen, .offscreen = true});
       renderer = std::make_unique<SdlRenderer>(*window, assets);
-      fonts = std::make_unique<FontFiles>(assets);
     } else {
       renderer = std::make_unique<BlindRenderer>(options.screen);
+    }
+    if (options.pictures || options.realFonts) {
+      fonts = std::make_unique<FontFiles>(assets);
+    } else {
       fonts = std::make_unique<BoxFonts>();
     }
     store = options.dataFolder.empty() ? std::make_unique<KeyValueStore>()
@@ -65,14 +69,14 @@ struct Harness::Machine {
   }
 
   TemporaryFolder scratch;
+  std::filesystem::path folder;
   PatchedAssets assets{BUILT_ASSETS};
   std::optional<Window> window;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Fonts> fonts;
   CountingAudio audio;
   std::unique_ptr<KeyValueStore> store;
-  LocalServices services{
-      {.file = scratch.path / "services.db", .player = "Tester", .lockstep = true}};
+  LocalServices services{{.file = folder / "services.db", .player = "Tester", .lockstep = true}};
 };
 
 Harness::Harness() : Harness(Options()) {}
@@ -86,7 +90,7 @@ Harness::Harness(const Options& options)
   device.language = options.language;
   device.version = "playtest";
   device.development = options.development;
-  device.dataFolder = options.dataFolder.empty() ? machine.scratch.path : options.dataFolder;
+  device.dataFolder = machine.folder;
   const Backends backends{machine.assets, *machine.renderer, *machine.fonts,
                           machine.audio,  *machine.store,    device};
   _game = std::make_unique<Game>(backends, machine.services, shareSheet, options.seed);

@@ -39,8 +39,9 @@ class Harness {
     Vec2 screen = kFieldSize;
     std::string language = "en";
     bool development = false;
+    bool realFonts = false;
     bool pictures = false;             // a real renderer and real fonts, off the screen
-    std::filesystem::path dataFolder;  // a profile on disk, in place of one in memory
+    std::filesystem::path dataFolder;  // a profile and services that outlast the run
   };
 
   Harness();

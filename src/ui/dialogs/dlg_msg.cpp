@@ -18,7 +18,7 @@ UIDlgMsg::UIDlgMsg() : UIDlg("msg", {.pauseonopen = true}) {
   _frame = &Panel(PopIn(*this, {0, 20}), {}, {kFrameWidth, kFramePadding});
   _title = &Ribbon(*_frame, "");
   _titleroot = _title->parent();
-  _text = &Text(*_frame, {0, 4}, {kFrameWidth - 2 * theme::kPanelMargin, 0}, "");
+  _text = &Text(*_frame, {0, 6}, {kFrameWidth - 2 * theme::kPanelMargin, 0}, "");
 
   const Vec2 button{190, 76};
   _ok = &Place(*_frame, {});

@@ -18,6 +18,7 @@ class UIHPGauge final : public Node {
   Image* fore;
   Label* hpnumber;
 
+  void Init(float maxhp) { _maxhp = maxhp; }
   void Set(float newhp);
   void Damage(float newhp);
 

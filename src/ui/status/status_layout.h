@@ -22,6 +22,6 @@ inline constexpr float kRecordIconSide = 24;
 inline constexpr Vec2 kRecordText{0, 0};
 inline constexpr Vec2 kRecordTextSize{150, 30};
 inline constexpr theme::TextLook kRecordLook = theme::kNote.In(theme::kGold);
-inline constexpr Vec2 kStageRow{kScoreX, 386};
+inline constexpr Vec2 kStageRow{kScoreX, 387};
 
 }  // namespace lumenwick::status_layout

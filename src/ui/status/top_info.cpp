@@ -15,6 +15,7 @@ UITopInfo::UITopInfo() : Node("topinfo") {
 
   // Only the board's lower edge is on the screen.
   Picture(*this, {0, kBarBottom + 80}, "panel_hud", {kFieldSize.x + 60, 160});
+  Picture(*this, {0, kBarBottom + 4}, "white", {kFieldSize.x, 2}).color = theme::kGold;
 
   _gameuiroot = &Place(*this, {});
   Inset(*_gameuiroot, {kScoreX, 438}, {kScoreWidth + 16, 74});
@@ -25,13 +26,14 @@ UITopInfo::UITopInfo() : Node("topinfo") {
   Icon(*_highscoreroot, kRecordIcon, "icon_crown", kRecordIconSide);
   _highscore.label = &Text(*_highscoreroot, kRecordText, kRecordTextSize, "", kRecordLook);
 
-  Icon(*_gameuiroot, {146, 454}, "icon_coin", 26);
-  _gold = &Text<UINumText>(*_gameuiroot, {200, 454}, {78, 30},
-                           theme::kNumber.Sized(22).In(theme::kPaleGold).Left());
+  Icon(*_gameuiroot, {223, 455}, "icon_coin", 26);
+  _gold = &Text<UINumText>(*_gameuiroot, {168, 455}, {78, 30},
+                           theme::kNumber.Sized(22).In(theme::kPaleGold).Right());
   _gold->_format = "{0:n0}";
 
-  _combo = &Text<UINumText>(*_gameuiroot, {184, 416}, {104, 38}, theme::kNumber.Sized(30));
-  Text(*_gameuiroot, {184, kStageRow.y}, {104, 26}, Localized("status_combo"), theme::kNote);
+  _combo = &Text<UINumText>(*_gameuiroot, {182, 417}, {104, 38}, theme::kNumber.Sized(30).Right());
+  Text(*_gameuiroot, {182, kStageRow.y}, {104, 26}, Localized("status_combo"),
+       theme::kNote.Right());
 
   IconButton(*_gameuiroot, {278, 426}, "icon_pause", [] { UIPageGame::instance->OnClickPause(); });
 }
