@@ -1,0 +1,94 @@
+#include "ui/dialogs/dlg_game_over.h"
+
+#include "app/field.h"
+#include "app/resource_mgr.h"
+#include "app/system_root.h"
+#include "progress/save_data.h"
+#include "services/achievements.h"
+#include "services/gpgs_util.h"
+#include "services/share_image.h"
+#include "ui/status/charge_button.h"
+#include "ui/widgets/share_button.h"
+#include "world/page_game.h"
+
+namespace lumenwick {
+namespace {
+
+constexpr int kBlissfulDeaths = 100;
+constexpr float kShareDelay = 0.1f;
+
+// The board takes the half of the field that the grave is not in.
+constexpr Vec2 kUpperBoard{0, 110};
+constexpr Vec2 kLowerBoard{0, -240};
+constexpr float kWatershed = -65;
+
+}  // namespace
+
+// It stands among the things on the ground, where the lower ones are in front.
+class Grave final : public Node {
+ private:
+  static constexpr int kOrderLead = 40;
+
+  void Draw(DrawList& list, const DrawState& state) const override {
+    const SpriteRenderer stone{
+        .sprite = _sprite, .layer = layer::kGround, .order = FloorToInt(-position.y) + kOrderLead};
+    stone.Draw(list, state);
+  }
+
+  const Sprite* _sprite = ThemeSprite("grave");
+};
+
+UIDlgGameOver::UIDlgGameOver() : UIDlg("gameover", {}) {
+  _rip = &Add<Grave>();
+  _rip->name = "rip";
+  _root = &Place(*this, {});
+  Shade(*_root).alpha = 0.5f;
+  _board = &PopIn(*_root);
+  Image& panel = Panel(*_board, {}, {560, 430});
+  Ribbon(panel, Localized("gameover_title"));
+
+  _sharess = &Place<ShareButton>(panel, {-164, 50}, 190, [] {
+    ShareImage::ShareScreenShot(ResourceMgr.LocalText("ssgameover"));
+  });
+  Text(panel, {84, 108}, {300, 76}, Localized("gameover_text"), theme::kBody.In(theme::kPaleGold));
+  IconTextButton(
+      panel, {84, 8}, {290, 92}, "icon_restart", Localized("gameover_restart"),
+      [this] { OnClickRestart(); }, theme::kGoldButton);
+  Place<UIChargeButton>(panel, {0, -98});
+
+  Icon(panel, {-104, -166}, "key_esc", 52);
+  Text(panel, {46, -166}, {230, 34}, Localized("gameover_menu"), theme::kBody.Sized(22).Left());
+}
+
+void UIDlgGameOver::OnEnterDlg() {
+  SystemRoot::LockEscape();
+  _rip->position = UIPageGame::_playerpos();
+  _board->position = _rip->position.y < kWatershed ? kUpperBoard : kLowerBoard;
+  _root->SetActive(false);
+  _sharess->SetActive(false);
+  ++SaveData.total_gameover;
+  if (SaveData.total_gameover >= kBlissfulDeaths) {
+    GPGSUtil::CompleteAchievement(AchievementId("blissfuldeath"));
+  }
+  StartRoutine(SSProc());
+}
+
+Routine UIDlgGameOver::SSProc() {
+  co_await ShareImage::SaveScreenShotProc();
+  _root->SetActive(true);
+  co_await WaitForRealTime(kShareDelay);
+  _sharess->ShowLastScreenShot();
+  SystemRoot::EscapeTime(0);
+}
+
+void UIDlgGameOver::OnClickRestart() {
+  OnCloseDlg();
+  UIPageGame::instance->MenuRestart(false);
+}
+
+void UIDlgGameOver::OnClickBack() {
+  SystemRoot::EscapeTime();
+  SystemRoot::GoStartPage();
+}
+
+}  // namespace lumenwick

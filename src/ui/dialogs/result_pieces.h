@@ -1,0 +1,26 @@
+// The ornaments of the two results.
+#pragma once
+
+#include "ui/layout.h"
+
+namespace lumenwick {
+
+// Golden rays that turn slowly.
+Node& Sunburst(Node& parent, Vec2 at, float side);
+
+// A few words on a red tag, which comes down like a stamp each time it appears.
+Node& Stamp(Node& parent, Vec2 at, std::string_view textid);
+
+// The letter of a rank on its medal.
+class RankMedal final : public Node {
+ public:
+  explicit RankMedal(float side);
+
+  void Show(int rank);
+
+ private:
+  Node& _stamp;
+  Image& _medal;
+};
+
+}  // namespace lumenwick
