@@ -7,11 +7,19 @@
 #include "behaviours/behaviour_table.h"
 #include "bosses/boss_table.h"
 #include "ui/connecting_sign.h"
+#include "ui/dialogs/dlg_boss_result.h"
+#include "ui/dialogs/dlg_game_over.h"
+#include "ui/dialogs/dlg_help.h"
+#include "ui/dialogs/dlg_license.h"
 #include "ui/dialogs/dlg_msg.h"
+#include "ui/dialogs/dlg_option.h"
+#include "ui/dialogs/dlg_result.h"
+#include "ui/dialogs/dlg_story.h"
 #include "ui/dialogs/dlg_tutorial.h"
 #include "ui/online/dlg_leaderboard.h"
 #include "ui/online/service_achievements.h"
 #include "ui/online/service_board.h"
+#include "ui/pages/page_ending.h"
 #include "ui/status/game_page_labels.h"
 #include "ui/status/hp_gauge.h"
 #include "ui/status/power_gauge.h"
@@ -44,7 +52,10 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
   _root.Start();
 }
 
-void Game::AddPages() { LayOutLabels(_play); }
+void Game::AddPages() {
+  LayOutLabels(_play);
+  _root._pageroot.Add<UIPageEnding>();
+}
 
 // Later ones lie over earlier ones.
 void Game::AddUIs() {
@@ -54,6 +65,14 @@ void Game::AddUIs() {
   uis.Add<UIPowerGauge>();
   uis.Add<WarningBanner>();
   uis.Add<UIDlgTutorial>();
+  uis.Add<UIDlgStory>();
+  uis.Add<UIDlgResult>();
+  uis.Add<UIDlgBossResult>();
+  uis.Add<UIDlgGameOver>();
+  uis.Add<UIDlgOption>(UIDlgOption::eVariant::Option);
+  uis.Add<UIDlgOption>(UIDlgOption::eVariant::Pause);
+  uis.Add<UIDlgHelp>();
+  uis.Add<UIDlgLicense>();
 
   uis.Add<UIDlgLeaderboard>();
   uis.Add<ServiceBoard>();

@@ -35,7 +35,10 @@ void WindowInput::Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _events.push_back({Suspend});
       return;
-    case SDL_QUIT: _closeRequested = true; return;
+    case SDL_QUIT:
+      _closeRequested = true;
+      _events.push_back({Suspend});  // the game's last chance to store something
+      return;
   }
 }
 

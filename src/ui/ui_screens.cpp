@@ -3,6 +3,7 @@
 #include "app/system_root.h"
 #include "services/share_image.h"
 #include "ui/dialogs/dlg_msg.h"
+#include "ui/dialogs/dlg_story.h"
 #include "ui/dialogs/dlg_tutorial.h"
 #include "ui/online/dlg_leaderboard.h"
 #include "ui/status/hp_gauge.h"
@@ -26,6 +27,7 @@ Routine UIScreens::AskAndWait(std::string_view text, const std::function<void(bo
 }
 
 void UIScreens::OfferTutorial(int hint) { UIDlgTutorial::instance->Init(hint); }
+void UIScreens::OpenStory(std::string_view path) { UIDlgStory::instance->Init(path); }
 
 void UIScreens::ShowLeaderboard(int stage, int mode, bool bosstime) {
   UIDlgLeaderboard::Show(stage, mode, bosstime);

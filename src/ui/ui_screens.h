@@ -14,6 +14,7 @@ class UIScreens final : public Screens {
   Routine AskAndWait(std::string_view text, const std::function<void(bool)>& result) override;
 
   void OfferTutorial(int hint) override;
+  void OpenStory(std::string_view path) override;
 
   void ShowLeaderboard(int stage, int mode, bool bosstime) override;
 

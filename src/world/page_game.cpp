@@ -19,7 +19,6 @@ constexpr float kScrollSpeed = 100;
 constexpr float kPowerUpSeconds = 5;
 constexpr float kDeathTimeScale = 0.4f;
 constexpr float kDeathSeconds = 0.8f;
-constexpr float kBackKeyOff = 100;  // seconds, or until the next dialog or page
 
 bool IsPaused() { return Engine::clock().timeScale <= 0; }
 
@@ -159,6 +158,8 @@ void UIPageGame::Step() {
     Steer();
     UpdateStatus();
   }
+  // A dialog that has stopped the clock in the very frame of the death needs its touches.
+  if (m_status == eStageStatus::PlayerKilled) SystemRoot::BlockInput(!IsPaused());
   UpdateScores();
   UpdateBossTime();
   UpdateShake();
@@ -250,16 +251,19 @@ void UIPageGame::PlayerKilled() {
 }
 
 void UIPageGame::OnClickBack() {
-  SystemRoot::EscapeTime(kBackKeyOff);
+  SystemRoot::LockEscape();
   OnClickPause();
 }
 
 void UIPageGame::OnClickPause() {
   if (!IsPlaying() || IsPaused()) return;
   Engine::clock().timeScale = 0;
-  SystemRoot::EscapeTime(kBackKeyOff);
+  SystemRoot::LockEscape();
   Screens::instance->SaveScreenShot(nullptr);
-  StartRoutine(ShowPauseMenu());
+
+  // Not on the page: a clear in the next frames stops its routines, and nothing would end the
+  // pause.
+  inputarea.StartRoutine(ShowPauseMenu());
 }
 
 Routine UIPageGame::ShowPauseMenu() {

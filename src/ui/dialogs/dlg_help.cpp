@@ -15,8 +15,9 @@ struct Topic {
 };
 
 constexpr Topic kTopics[] = {
-    {"help_controls", "icon_sword"}, {"help_scoring", "icon_coin"}, {"help_powerup", "icon_bolt"},
-    {"help_growth", "icon_xp"},      {"help_loops", "icon_clock"},  {"help_bossattack", "icon_boss"},
+    {"help_controls", "icon_sword"}, {"help_scoring", "icon_coin"},
+    {"help_powerup", "icon_bolt"},   {"help_growth", "icon_xp"},
+    {"help_loops", "icon_clock"},    {"help_bossattack", "icon_boss"},
 };
 
 constexpr std::size_t kLanguages = 3;

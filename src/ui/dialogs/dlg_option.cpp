@@ -39,7 +39,7 @@ constexpr float kColumn = 128;
 
 Slider& LayOutSlider(Node& well, float y, const SliderRow& row) {
   Text(well, {-66, y + 24}, {320, 34}, Localized(row.textid), kCaption);
-  Label& readout = Text(well, {161, y + 24}, {130, 34}, Format(row.format, row.least),
+  Label& readout = Text(well, {161, y + 24}, {130, 34}, Caption(Format(row.format, row.least)),
                         kCaption.In(theme::kGold).Right());
   Slider& slider = SliderBar(well, {0, y - 20}, 476, row.least, row.most);
   slider.name = row.textid;
@@ -84,7 +84,7 @@ void UIDlgOption::LayOutOption() {
   TextButton(
       panel, {0, -310}, kHalfButton, Localized("option_quit"), [this] { OnClickQuit(); },
       theme::kRedButton);
-  Text(panel, {0, -376}, {400, 28}, Format("Lumenwick {0}", Engine::device().version),
+  Text(panel, {0, -376}, {400, 28}, Caption(Format("Lumenwick {0}", Engine::device().version)),
        theme::kNote);
 }
 
@@ -112,9 +112,8 @@ void UIDlgOption::LayOutPause() {
 void UIDlgOption::LayOutSettings(Node& panel, Vec2 at) {
   Image& well = Inset(panel, at, {500, 308});
   const auto bind = [this](Slider& slider, float& option) {
-    slider.onValueChanged.AddListener([this, &option](float value) {
-      _changed |= std::exchange(option, value) != value;
-    });
+    slider.onValueChanged.AddListener(
+        [this, &option](float value) { _changed |= std::exchange(option, value) != value; });
     return &slider;
   };
   _movespeedslider = bind(LayOutSlider(well, 98, kMoveSpeed), UserData.movespeed);

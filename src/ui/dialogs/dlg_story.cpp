@@ -1,10 +1,10 @@
 #include "ui/dialogs/dlg_story.h"
 
-#include "app/screens.h"
 #include "app/system_root.h"
 #include "data/story_script.h"
 #include "engine/canvas/easing.h"
 #include "engine/engine.h"
+#include "progress/user_data.h"
 #include "world/page_game.h"
 
 namespace lumenwick {
@@ -18,7 +18,7 @@ constexpr float kFingerBobTime = 0.9f;
 bool BeginsCharacter(char utf8) { return (utf8 & 0xc0) != 0x80; }
 
 bool MayTell() {
-  if (Screens::instance->bossattack()) return false;
+  if (UserData.bossattack) return false;
   return !SystemRoot::IsCurrentPage("game") || UIPageGame::instance->IsPlaying();
 }
 

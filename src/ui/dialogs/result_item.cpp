@@ -16,7 +16,8 @@ UIResultItem::UIResultItem(std::string_view textid) : Node(std::string(textid)) 
   Inset(*this, {}, {520, 84});
   Text(*this, {-96, 20}, {144, 28}, Localized(textid), theme::kNote.Left());
   _num = &Text(*this, {-28, -14}, {280, 42}, "", theme::kNumber.Sized(32).Left());
-  _exp = &Text<UIAniNum>(*this, {176, 15}, {132, 32}, theme::kBody.Sized(24).In(theme::kLeaf).Right());
+  _exp =
+      &Text<UIAniNum>(*this, {176, 15}, {132, 32}, theme::kBody.Sized(24).In(theme::kLeaf).Right());
 
   _gaugefill = &Gauge(*this, {182, -18}, kGaugeSize, kGrey);
   Node& notches = Place(*_gaugefill->parent(), {-kGaugeSize.x / 2, 0});

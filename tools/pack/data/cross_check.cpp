@@ -5,6 +5,7 @@
 #include "app/resource_mgr.h"
 #include "app/text.h"
 #include "app/util.h"
+#include "data/story_script.h"
 #include "data/tables.h"
 #include "pack/text.h"
 
@@ -160,15 +161,16 @@ class Checker {
     Expect(text.body().size() == kLanguages, "a story is a header and a line for each language");
     if (text.lines.empty()) return;
     CheckStoryHeader(text.lines.front());
-    for (const DataLine& line : text.body()) {
-      _where = LocationOf(line);
-      Expect(!Trim(Replace(line.text, "/p", "")).empty(), "this language has no page");
+    const std::optional<StoryScript> script = StoryScript::Read(text);
+    for (std::size_t language = 0; script && language < kLanguages; ++language) {
+      _where = LocationOf(text.body()[language]);
+      Expect(!script->pages[language].empty(), "this language has no page");
     }
   }
 
   void CheckStoryHeader(const DataLine& line) {
-    enum { kX, kY, kWidth, kHeight, kFrame, kAnchor, kCharWait, kFields };
-    constexpr int kAnchors = 9;
+    using enum StoryScript::eField;
+    constexpr int kAnchors = StoryScript::kAnchors;
     _where = LocationOf(line);
     const Row row = Row::WithoutEmptyCells(line);
     if (row.size() != kFields) {
