@@ -1,0 +1,133 @@
+#include "app/resource_mgr.h"
+#include "platform/services_file.h"
+#include "services/achievements.h"
+#include "ui/online/dlg_leaderboard.h"
+#include "ui/ui_fixture.h"
+
+namespace lumenwick {
+namespace {
+
+using testing::IsEmpty;
+
+class OnlineTest : public UiFixture {
+ protected:
+  OnlineTest() { SignIn(); }
+
+  void SignIn() {
+    GPGSUtil::Init();
+    GPGSUtil::SignIn();
+    Step(3);
+  }
+
+  // "rival1" has a million, "rival2" two, and so on.
+  void AddRivals(int count, const std::string& id) {
+    for (int i = 1; i <= count; ++i) {
+      ServicesFile rival(folder / "services.db", Format("rival{0}", i), {});
+      rival.AddPlayer();
+      rival.KeepIfBest({id}, i * 1'000'000);
+    }
+  }
+
+  void Open(int stage, int mode, bool bosstime) {
+    GPGSUtil::ShowLeaderboard(stage, mode, bosstime);
+    Wait(1);
+  }
+
+  static UIDlgLeaderboard& dialog() { return *UIDlgLeaderboard::instance; }
+
+  static std::string Read(const UIRankItem* row) {
+    if (!row->IsAwake()) return "hidden";
+    return Format("{0} {1} {2}{3}", row->_rank->text(), row->_name->text(), row->_score->text(),
+                  row->_back->color == Color{1, 0, 0, 0.5f} ? " (red)" : "");
+  }
+};
+
+TEST_F(OnlineTest, ThePlayerIsMarkedInTheTopTenOrAddedBelowIt) {
+  AddRivals(24, GPGSUtil::lbid(0, 0));
+  GPGSUtil::PostScore(900, 0, 0);
+  Open(0, 0, false);
+  EXPECT_EQ(Read(dialog().rankitems[0]), "1 rival24 24,000,000");
+  EXPECT_EQ(Read(dialog()._userrankitem), "25 tester 900 (red)");
+  EXPECT_EQ(dialog()._frame.size.y, 830);
+
+  Tap("icon_trophy");
+  Wait(1);
+  EXPECT_TRUE(Shows("rival1")) << "the service's own screen goes on";
+  BackKey();
+  Wait(1);
+  BackKey();
+
+  GPGSUtil::PostScore(18'500'000, 0, 0);
+  Open(0, 0, false);
+  EXPECT_EQ(Read(dialog().rankitems[6]), "7 tester 18,500,000 (red)");
+  EXPECT_EQ(Read(dialog()._userrankitem), "hidden");
+  EXPECT_EQ(dialog()._frame.size.y, 760);
+}
+
+TEST_F(OnlineTest, ArrowsAndTabsChooseTheBoard) {
+  GPGSUtil::PostTime(12.345f, 9, 2);
+  Open(0, 0, false);
+  EXPECT_TRUE(Shows("Stage 1 Easy"));
+  EXPECT_EQ(Read(dialog().rankitems[0]), "hidden");
+  EXPECT_FALSE(dialog()._status->_loading.IsActive());
+
+  for (const char* button : {"icon_left", "Hard", "boardtime"}) Tap(button);
+  EXPECT_TRUE(Shows("Stage 10 Hard"));
+  Wait(1);
+  EXPECT_EQ(Read(dialog().rankitems[0]), "1 tester 12.34sec (red)");
+  Tap("icon_right");
+  EXPECT_TRUE(Shows("Stage 1 Hard"));
+}
+
+TEST_F(OnlineTest, AnAnswerThatANewerRequestHasOvertakenIsDropped) {
+  AddRivals(1, GPGSUtil::lbid(0, 0));
+  for (int frames = 28; frames < 35; ++frames) {
+    GPGSUtil::ShowLeaderboard(0, 0, false);
+    Step(frames);
+    const std::string before = Read(dialog().rankitems[0]);
+    dialog().OnClickNextStage();
+    Step(5);
+    EXPECT_EQ(Read(dialog().rankitems[0]), before) << frames;
+    EXPECT_TRUE(dialog()._status->_loading.IsActive()) << frames;
+  }
+}
+
+TEST_F(OnlineTest, AchievementsShowTheirStateOrWhyTheyCannot) {
+  const auto reopen = [&] {
+    SystemRoot::HideUI("achievements");
+    GPGSUtil::ShowAchievements();
+    Step(2);
+  };
+  GPGSUtil::CompleteAchievement(AchievementId("hardclear"));
+  reopen();
+  EXPECT_TRUE(Shows("1 / 20"));
+  EXPECT_EQ(SystemRoot::instance->Find("earned")->parent()->name, "hardclear");
+
+  folder.Write("services.db", "something else altogether");
+  reopen();
+  EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicesunreachable")));
+  GPGSUtil::SignOut();
+  reopen();
+  EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicessignedout")));
+}
+
+TEST_F(OnlineTest, EveryTextFitsInEveryLanguage) {
+  GPGSUtil::PostScore(9'876'543'210, 9, 1);
+  for (const char* language : {"en", "ko", "ja"}) {
+    Boot(language);
+    SignIn();
+    Open(9, 1, false);
+    dialog().OnClickGPGS();
+    GPGSUtil::ShowAchievements();
+    Step(3);
+    EXPECT_THAT(Misfits(), IsEmpty());
+    for (const std::string_view name : kAchievements) {
+      for (const char* key : {"ach_{0}", "ach_{0}_about"}) {
+        EXPECT_NE(ResourceMgr.LocalText(Format(key, name)), "") << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumenwick
