@@ -10,6 +10,8 @@ target_compile_definitions(lumenwick PRIVATE LUMENWICK_INSTALLED_ASSETS="${asset
 install(TARGETS lumenwick)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${installed_assets} PATTERN ".*" EXCLUDE)
 install(FILES packaging/lumenwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/assets/atlas/window_icon.0.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME lumenwick.png)
 
 # The fonts travel with the assets, and their licences have to travel with them.
 foreach(package fonts-mplus fonts-nanum)

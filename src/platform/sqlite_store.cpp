@@ -101,7 +101,7 @@ void SqliteStore::SetAside() {
   fs::rename(_file.string() + kLogSuffix, aside + kLogSuffix, error);
 
   LogWarning("the damaged store is kept as {}", aside);
-  _troubles.push_back(eTrouble::Damaged);
+  Report(eTrouble::Damaged);
   _unread = false;
 }
 
@@ -114,7 +114,7 @@ void SqliteStore::TryToWrite() {
     _framesUntilRetry = kFramesBetweenRetries;
     if (std::exchange(_failing, true)) return;
     LogWarning("cannot save to {}: {}", _file.string(), error.what());
-    _troubles.push_back(eTrouble::Unwritable);
+    Report(eTrouble::Unwritable);
   }
 }
 

@@ -44,6 +44,8 @@ class KeyValueStore {
   // Makes all changes since the last call permanent, wholly or not at all. Called once a frame.
   virtual void Commit() {}
 
+  void Report(eTrouble trouble) { _troubles.push_back(trouble); }
+
   // What the player has yet to be told, oldest first.
   std::optional<eTrouble> TakeTrouble() {
     if (_troubles.empty()) return std::nullopt;
@@ -57,6 +59,8 @@ class KeyValueStore {
   virtual void OnEraseAll() {}
 
   StringMap<Value> _values;
+
+ private:
   std::vector<eTrouble> _troubles;
 };
 

@@ -1,0 +1,36 @@
+#include "app/store_notices.h"
+
+#include "app/page.h"
+#include "app/screens.h"
+#include "support/core_fixture.h"
+
+namespace lumenwick {
+namespace {
+
+struct Notices final : Screens {
+  void ShowNotice(std::string_view text) override { shown += text; }
+
+  std::string shown;
+};
+
+using StoreNoticesTest = CoreFixture;
+
+TEST_F(StoreNoticesTest, WaitForTheStartPageAndAreShownOnce) {
+  Notices notices;
+  WriteData("text", "id,en,ko,ja\nstoredamaged,damaged!,-,-\nstoreunwritable,unwritable!,-,-\n");
+  SystemRoot& app = MakeRoot();
+  app._pageroot.Add<Page>("start");
+  app.Add<StoreNotices>();
+  store.Report(KeyValueStore::eTrouble::Damaged);
+  store.Report(KeyValueStore::eTrouble::Unwritable);
+  StartUp();
+
+  SystemRoot::GoStartPage();
+  Step(30);
+  EXPECT_EQ(notices.shown, "");
+  Step(60);
+  EXPECT_EQ(notices.shown, "damaged!unwritable!");
+}
+
+}  // namespace
+}  // namespace lumenwick
