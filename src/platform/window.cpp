@@ -52,3 +52,8 @@ void Window::SetIcon(Bitmap icon) {
 }
 
 }  // namespace lumenwick
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or all that its globals hold would be reported as our leaks.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif

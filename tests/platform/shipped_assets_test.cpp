@@ -79,7 +79,7 @@ TEST(MixerAudio, IsSilentWithoutADevice) {
 TEST(ShippedAssets, ADamagedFontOrClipIsFatal) {
   const ScratchFolder folder;
   const Assets assets(folder.path());
-  folder.Write("fonts/jp.ttf", "no font");
+  folder.Write("fonts/jp.ttf", "RIFF, and then no more of it");
   folder.Write("audio.txt", "sound hit fonts/jp.ttf 1\n");
   EXPECT_THROW(FontFiles{assets}, FatalError);
   EXPECT_THROW(OpenAudioOn("dummy", assets), FatalError);

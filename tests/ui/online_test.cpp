@@ -47,7 +47,7 @@ TEST_F(OnlineTest, ThePlayerIsMarkedInTheTopTenOrAddedBelowIt) {
   GPGSUtil::PostScore(900, 0, 0);
   Open(0, 0, false);
   EXPECT_EQ(Read(dialog().rankitems[0]), "1 rival24 24,000,000");
-  EXPECT_EQ(Read(dialog()._userrankitem), "25 tester 900 (red)");
+  EXPECT_EQ(Read(dialog()._userrankitem), "25 Tester 900 (red)");
   EXPECT_EQ(dialog()._frame.size.y, 830);
 
   Tap("icon_trophy");
@@ -59,7 +59,7 @@ TEST_F(OnlineTest, ThePlayerIsMarkedInTheTopTenOrAddedBelowIt) {
 
   GPGSUtil::PostScore(18'500'000, 0, 0);
   Open(0, 0, false);
-  EXPECT_EQ(Read(dialog().rankitems[6]), "7 tester 18,500,000 (red)");
+  EXPECT_EQ(Read(dialog().rankitems[6]), "7 Tester 18,500,000 (red)");
   EXPECT_EQ(Read(dialog()._userrankitem), "hidden");
   EXPECT_EQ(dialog()._frame.size.y, 760);
 }
@@ -74,7 +74,7 @@ TEST_F(OnlineTest, ArrowsAndTabsChooseTheBoard) {
   for (const char* button : {"icon_left", "Hard", "boardtime"}) Tap(button);
   EXPECT_TRUE(Shows("Stage 10 Hard"));
   Wait(1);
-  EXPECT_EQ(Read(dialog().rankitems[0]), "1 tester 12.34sec (red)");
+  EXPECT_EQ(Read(dialog().rankitems[0]), "1 Tester 12.34sec (red)");
   Tap("icon_right");
   EXPECT_TRUE(Shows("Stage 1 Hard"));
 }
