@@ -7,10 +7,16 @@ file(RELATIVE_PATH assets_from_program ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/lumenwick/assets)
 target_compile_definitions(lumenwick PRIVATE LUMENWICK_INSTALLED_ASSETS="${assets_from_program}")
 
+# Borrowed assets are only a link in this build, and a link would be installed as a link.
+set(assets ${PROJECT_BINARY_DIR}/assets)
+if(LUMENWICK_BUILT_ASSETS)
+  set(assets ${LUMENWICK_BUILT_ASSETS})
+endif()
+
 install(TARGETS lumenwick)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${installed_assets} PATTERN ".*" EXCLUDE)
+install(DIRECTORY ${assets}/ DESTINATION ${installed_assets} PATTERN ".*" EXCLUDE)
 install(FILES packaging/lumenwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_BINARY_DIR}/assets/atlas/window_icon.0.png
+install(FILES ${assets}/atlas/window_icon.0.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME lumenwick.png)
 
 # The fonts travel with the assets, and their licences have to travel with them.

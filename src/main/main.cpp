@@ -72,8 +72,8 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
 
 // Beside the program in the build tree, and under the same prefix once installed.
 fs::path FindAssets() {
-  const fs::path beside = ProgramFolder() / "assets";
-  const fs::path installed = (ProgramFolder() / LUMENWICK_INSTALLED_ASSETS).lexically_normal();
+  fs::path beside = ProgramFolder() / "assets";
+  fs::path installed = (ProgramFolder() / LUMENWICK_INSTALLED_ASSETS).lexically_normal();
   if (fs::is_directory(beside)) return beside;
   if (fs::is_directory(installed)) return installed;
   throw FatalError("no assets in {} or {}", beside.string(), installed.string());

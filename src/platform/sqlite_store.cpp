@@ -55,7 +55,7 @@ SqliteStore::SqliteStore(const fs::path& folder)
   TryToWrite();  // so that no frame has to wait for the file to be set up
 }
 
-SqliteStore::~SqliteStore() {
+SqliteStore::~SqliteStore() {  // NOLINT(bugprone-exception-escape): no value is ever valueless
   if (HasChanges()) TryToWrite();
 }
 

@@ -17,7 +17,7 @@ class SqliteStore final : public KeyValueStore {
 
   // Throws FatalError when another store has the folder.
   explicit SqliteStore(const std::filesystem::path& folder);
-  ~SqliteStore() override;
+  ~SqliteStore() override;  // NOLINT(bugprone-exception-escape)
 
   void Commit() override;
 
