@@ -47,6 +47,11 @@ std::vector<Bonus> BonusesOf(const ChrSkinTableData& skin) {
 
 }  // namespace
 
+float ChrSkinTableData::MaxHp(float bare) const {
+  if (_hpmaxfix >= 1) return static_cast<float>(_hpmaxfix);
+  return std::max(bare + static_cast<float>(_hpmaxbonus), 1.0f);
+}
+
 std::string ChrSkinTableData::BonusText() const {
   std::string text;
   for (const Bonus& bonus : BonusesOf(*this)) text += bonus.Line() + '\n';

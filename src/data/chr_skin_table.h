@@ -31,6 +31,9 @@ struct ChrSkinTableData {
   int _goldbonus = 0;         // percent
   int _xpbonus = 0;           // percent
 
+  // The hit points of a hero who has `bare` of them without a skin.
+  float MaxHp(float bare) const;
+
   bool IsEffect() const { return !BonusTextIds().empty(); }
 
   // A localized line for each bonus, its number green, or red for a drawback.

@@ -33,7 +33,7 @@ void Scene::Suspend() {
 
 void Scene::Draw(DrawList& list) const {
   Walk(_root, {}, [&list](const Node& node, const DrawState& state) {
-    if (state.alpha > 0) node.Draw(list, state);
+    if (state.alpha > 0 && !state.clip.IsEmpty()) node.Draw(list, state);
   });
 }
 

@@ -8,11 +8,16 @@
 #include "bosses/boss_table.h"
 #include "ui/connecting_sign.h"
 #include "ui/dialogs/dlg_boss_result.h"
+#include "ui/dialogs/dlg_bullet_skin.h"
+#include "ui/dialogs/dlg_chr_skin.h"
 #include "ui/dialogs/dlg_game_over.h"
 #include "ui/dialogs/dlg_help.h"
+#include "ui/dialogs/dlg_item_skin.h"
 #include "ui/dialogs/dlg_license.h"
 #include "ui/dialogs/dlg_msg.h"
 #include "ui/dialogs/dlg_option.h"
+#include "ui/dialogs/dlg_quest.h"
+#include "ui/dialogs/dlg_quest_reward.h"
 #include "ui/dialogs/dlg_result.h"
 #include "ui/dialogs/dlg_story.h"
 #include "ui/dialogs/dlg_tutorial.h"
@@ -20,6 +25,9 @@
 #include "ui/online/service_achievements.h"
 #include "ui/online/service_board.h"
 #include "ui/pages/page_ending.h"
+#include "ui/pages/page_loading.h"
+#include "ui/pages/page_start.h"
+#include "ui/pages/page_title.h"
 #include "ui/status/game_page_labels.h"
 #include "ui/status/hp_gauge.h"
 #include "ui/status/power_gauge.h"
@@ -54,7 +62,12 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
 
 void Game::AddPages() {
   LayOutLabels(_play);
-  _root._pageroot.Add<UIPageEnding>();
+  Node& pages = _root._pageroot;
+  pages.Add<UIPageInit>();
+  pages.Add<UIPageTitle>();
+  pages.Add<UIPageLoading>();
+  pages.Add<UIPageStart>();
+  pages.Add<UIPageEnding>();
 }
 
 // Later ones lie over earlier ones.
@@ -73,6 +86,12 @@ void Game::AddUIs() {
   uis.Add<UIDlgOption>(UIDlgOption::eVariant::Pause);
   uis.Add<UIDlgHelp>();
   uis.Add<UIDlgLicense>();
+
+  uis.Add<UIDlgQuest>();
+  uis.Add<UIDlgQuestReward>();
+  uis.Add<UIDlgChrSkin>();
+  uis.Add<UIDlgItemSkin>();
+  uis.Add<UIDlgBulletSkin>();
 
   uis.Add<UIDlgLeaderboard>();
   uis.Add<ServiceBoard>();

@@ -3,9 +3,11 @@
 #include "app/system_root.h"
 #include "services/share_image.h"
 #include "ui/dialogs/dlg_msg.h"
+#include "ui/dialogs/dlg_quest.h"
 #include "ui/dialogs/dlg_story.h"
 #include "ui/dialogs/dlg_tutorial.h"
 #include "ui/online/dlg_leaderboard.h"
+#include "ui/pages/page_start.h"
 #include "ui/status/hp_gauge.h"
 #include "ui/status/top_info.h"
 #include "world/image_text.h"
@@ -13,6 +15,11 @@
 namespace lumenwick {
 
 void UIScreens::InitImageText() { ImageText::Init(); }
+void UIScreens::InitQuestDialog() { UIDlgQuest::instance->Init(); }
+
+void UIScreens::RebuildStartPage() { UIPageStart::instance->OnEnter(); }
+void UIScreens::UpdateGPGSUI() { UIPageStart::instance->UpdateGPGSUI(); }
+void UIScreens::ForceOffGPGSUI() { UIPageStart::instance->ForceOffGPGSUI(); }
 
 void UIScreens::ShowNotice(std::string_view text) {
   SystemRoot::instance->StartRoutine(UIDlgMsg::Show("", std::string(text)));

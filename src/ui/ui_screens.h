@@ -8,6 +8,11 @@ namespace lumenwick {
 class UIScreens final : public Screens {
  public:
   void InitImageText() override;
+  void InitQuestDialog() override;
+
+  void RebuildStartPage() override;
+  void UpdateGPGSUI() override;
+  void ForceOffGPGSUI() override;
 
   void ShowNotice(std::string_view text) override;
   void Ask(std::string_view text, const std::function<void()>& action) override;

@@ -65,10 +65,7 @@ void PlayerObj::ChangeChr(int chrid) {
   const int level = SaveData.chrlv[chrid];
   _body_radius = _data->radius(level) + _skindata->_hitboxbonus;
   _atk_radius = _data->range(level) + _skindata->_rangebonus;
-  const float hpmax = _skindata->_hpmaxfix >= 1
-                          ? static_cast<float>(_skindata->_hpmaxfix)
-                          : _data->hp(level) + static_cast<float>(_skindata->_hpmaxbonus);
-  _hpmax = std::max(hpmax, 1.0f);
+  _hpmax = _skindata->MaxHp(_data->hp(level));
   Keep();
   _rangespr.SetRange(_atk_radius);
 }

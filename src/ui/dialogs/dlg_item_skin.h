@@ -1,0 +1,24 @@
+// The dialog "itemskin": the looks of the coin, all but the first earned with one hero's clears.
+#pragma once
+
+#include "app/game_shape.h"
+#include "ui/dialogs/dlg.h"
+
+namespace lumenwick {
+
+class UIItemSkinButton;
+
+class UIDlgItemSkin final : public UIDlg {
+ public:
+  UIDlgItemSkin();
+
+  void UpdateItemSkinUI();
+
+ private:
+  void OnEnterDlg() override;
+  void OnLeaveDlg() override;
+
+  std::array<UIItemSkinButton*, kItemSkinCount> itemskinbut;
+};
+
+}  // namespace lumenwick
