@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "playtest/play_report.h"
+
+namespace lumenwick {
+namespace {
+
+using testing::HasSubstr;
+
+PlayReport Played(const PlayChoice& choice, const PlayStyle& style, std::uint64_t seed = 1) {
+  Harness game({.seed = seed});
+  game.StartPlay(choice);
+  PlayReport report = PlayOut(game, style);
+  EXPECT_THAT(game.errors, testing::IsEmpty());
+  return report;
+}
+
+// The program's exit status, and all that it printed.
+std::pair<int, std::string> Command(const std::string& arguments) {
+  FILE* pipe = popen(fmt::format("'{}' {} 2>&1", PLAYTEST, arguments).c_str(), "r");
+  std::string output;
+  for (int ch = 0; (ch = std::fgetc(pipe)) != EOF;) output += static_cast<char>(ch);
+  return {pclose(pipe), output};
+}
+
+class EveryHero : public testing::TestWithParam<int> {};
+
+TEST_P(EveryHero, ClearsTheFirstStageAndItsBossAttack) {
+  EXPECT_EQ(Played({.chr = GetParam()}, {.invincible = true}).outcome, "result");
+  EXPECT_EQ(Played({.chr = GetParam(), .bossAttack = true}, {.invincible = true}).outcome,
+            "bossresult");
+}
+
+INSTANTIATE_TEST_SUITE_P(Playtest, EveryHero, testing::Range(0, 6));
+
+TEST(Playtest, AnIdlePlayerDiesOnHard) {
+  const PlayReport report = Played({.mode = 2}, {.idle = true});
+  EXPECT_EQ(report.outcome, "gameover");
+  EXPECT_GT(report.hits, 0);
+}
+
+TEST(Playtest, OneSeedGivesOnePlay) {
+  const PlayReport first = Played({.mode = 2}, {}, 7);
+  EXPECT_NE(Played({.mode = 2}, {}, 8), first);
+  EXPECT_EQ(Played({.mode = 2}, {}, 7), first);
+}
+
+TEST(Playtest, TracePrintsWhatTheEnemyCreates) {
+  const auto [status, output] = Command(
+      "trace --enemy slime --ai 'def;1' --atk 'SprDir;250;1;0;1;0;20' --mode easy --pos -100,160 "
+      "--dir 180 --speed 0 --seconds 3");
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(output, testing::StartsWith(R"({"frame": )"));
+  EXPECT_THAT(output, HasSubstr(R"("atk": "", "x": -100, "y": 160, "dir": 20, "speed": 250})"));
+}
+
+TEST(Playtest, ABadArgumentOrALoggedErrorFailsWithOneLine) {
+  const std::string trace = "trace --mode easy --pos 0,0 --dir 0 --speed 0 --seconds 1 ";
+  const std::pair<std::string, std::string> cases[] = {
+      {"play --stage 11 --mode easy", "--stage"},
+      {"play --stage 1 --mode brutal", "--mode"},
+      {trace + "--enemy nobody --ai def", "nobody"},
+      {trace + "--enemy slime --ai nothing", "faild to create ai : nothing"}};
+  for (const auto& [arguments, complaint] : cases) {
+    const auto [status, output] = Command(arguments);
+    EXPECT_NE(status, 0) << arguments;
+    EXPECT_THAT(output, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1);
+  }
+}
+
+}  // namespace
+}  // namespace lumenwick
