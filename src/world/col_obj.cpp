@@ -60,6 +60,7 @@ bool ColObj::TryAttackEnemy(ColObj& target, bool byPlayer) {
   }
   const bool perSecond = _invincible && _curmovespeed != _movespeed;
   target.Damaged(perSecond ? _power * SystemRoot::deltaTime() : _power, byPlayer);
+  OnHit();
   CreateHit(target, false);
   return true;
 }
@@ -91,11 +92,12 @@ void ColObj::CreateHit(const ColObj& target, bool forcerange) const {
   ObjRoot::CreateHit(_curdir + 180, pos);
 }
 
-void ColObj::HitPlayer(ColObj& player) const {
+void ColObj::HitPlayer(ColObj& player) {
   if (_status() != eObjStatus::KEEP || _power == 0 || !ObjRoot::IsPlayerDamagable ||
       !player.IsDamageable()) {
     return;
   }
+  OnHit();
   const bool easy = UserData.stagemode == 0;
   if (UserData.invincible) {
     SoundMgr::PlaySound("miss");

@@ -17,6 +17,7 @@ class ColObj : public Obj {
   float _body_radius = 1;  // where it is hit
   float _atk_radius = 1;   // where it hits; for the player, where it grazes and picks up
   bool _invincible = false;
+  bool _obstacle = false;
   bool _dmgbyobstacle = false;
 
   bool _closed = false;  // grazed by the player
@@ -47,9 +48,10 @@ class ColObj : public Obj {
   }
 
   // Called on the player.
-  void TryCatchItem(ColObj& item) const {
+  void TryCatchItem(ColObj& item) {
     if (_status() == eObjStatus::KEEP && item._status() == eObjStatus::KEEP &&
         (_curpos - item._curpos).SqrLength() < Squared(_atk_radius + item._body_radius)) {
+      OnHit();
       item.Delete();
     }
   }
@@ -60,6 +62,7 @@ class ColObj : public Obj {
   bool IntersectLineCircle(Vec2 lineStart, Vec2 lineEnd) const;
 
  protected:
+  virtual void OnHit() {}  // on the attacker
   virtual void OnDamaged(float /*amount*/) {}
   virtual void OnKilled(bool /*byPlayer*/) {}
 
@@ -75,7 +78,7 @@ class ColObj : public Obj {
   void Graze(const ColObj& player) {
     if (_curdist < Squared(_atk_radius + player._atk_radius)) _closed = true;
   }
-  void HitPlayer(ColObj& player) const;
+  void HitPlayer(ColObj& player);
   void CreateHit(const ColObj& target, bool forcerange) const;
 
   bool _friendly = false;

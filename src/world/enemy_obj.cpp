@@ -38,7 +38,8 @@ void EnemyObj::Init(const EnemyTableData& row, const Spawn& spawn) {
   _data = &row;
   BeginLife(row, spawn.speedmax);
   const bool missile = Is(eEnemyType::Missile);
-  _invincible = Is(eEnemyType::Obstacle) || _hpmax >= kIndestructibleHp;
+  _obstacle = Is(eEnemyType::Obstacle);
+  _invincible = _obstacle || _hpmax >= kIndestructibleHp;
   _dmgbyobstacle = _speedadj = missile;
   _stageboss = false;
   _totaldamage = _shaketime = 0;

@@ -28,19 +28,30 @@ class HostPool : public ObjPool<T> {
     ForFan(spawn.pos, spawn.dir, num, width, adjust, Placer(spawn));
   }
 
-  // `times` rows, `interval` seconds apart. To be started at once, while the spawn's texts last.
-  Routine CreateStraight(Spawn spawn, int num, float width, int times, float interval) {
+  // `times` of them, `interval` seconds apart. To be started at once, while the spawn's texts last.
+  Routine CreateStraight(const Spawn& spawn, int num, float width, int times, float interval) {
+    return Repeat(spawn, times, interval,
+                  [=, this](const Spawn& row) { CreateStraight(row, num, width); });
+  }
+
+  Routine CreateSpread(const Spawn& spawn, int num, float width, int times, float interval) {
+    return Repeat(spawn, times, interval,
+                  [=, this](const Spawn& fan) { CreateSpread(fan, num, width, 0); });
+  }
+
+ private:
+  template <class Volley>
+  static Routine Repeat(Spawn spawn, int times, float interval, Volley volley) {
     const ObjRef<ColObj> parent = spawn.parent;
     const std::string id(spawn.id);
     const std::string ai(spawn.ai);
     const std::string atk(spawn.atk);
     for (int i = 0; i < times; ++i) {
-      CreateStraight({parent.get(), id, ai, atk, spawn.pos, spawn.dir, spawn.speedmax}, num, width);
+      volley(Spawn{parent.get(), id, ai, atk, spawn.pos, spawn.dir, spawn.speedmax});
       co_await WaitForGameTime(interval);
     }
   }
 
- private:
   auto Placer(const Spawn& spawn) {
     return [this, &spawn](Vec2 pos, float dir) { return Create(spawn.At(pos, dir)) != nullptr; };
   }

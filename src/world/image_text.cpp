@@ -1,7 +1,8 @@
 #include "world/image_text.h"
 
-#include <fmt/format.h>
+#include <utility>
 
+#include "app/format.h"
 #include "app/resource_mgr.h"
 
 namespace lumenwick {
@@ -20,30 +21,32 @@ const Sprite* NumSpr(char ch) {
 
 void ImageText::Init() {
   for (std::size_t i = 0; i < font.size(); ++i) {
-    font[i] = ResourceMgr.Spr(fmt::format("a_{}", kCharacters[i]));
+    font[i] = ResourceMgr.Spr(Format("a_{0}", kCharacters.substr(i, 1)));
   }
 }
 
 void ImageText::Set(int num) {
-  _totalwidth = 0;
-  _sprnum = 0;
-  Append(_prefix);
-  const fmt::format_int digits(num);
-  for (const char ch : std::string_view(digits.data(), digits.size())) Append(ch);
+  if (std::exchange(_cur_num, num) != num) SetSpr();
 }
 
-void ImageText::Append(char ch) {
-  const Sprite* glyph = NumSpr(ch);
-  if (!glyph || _sprnum == kSlots) return;
-  _spr[_sprnum++] = glyph;
-  _totalwidth += glyph->size.x;
+void ImageText::SetSpr() {
+  _totalwidth = 0;
+  _sprnum = 0;
+  for (const char ch : Format(_format, _cur_num)) {
+    const Sprite* glyph = NumSpr(ch);
+    if (!glyph || _sprnum == kSlots) continue;
+    _spr[_sprnum++] = glyph;
+    _totalwidth += glyph->size.x;
+  }
 }
 
 void ImageText::Draw(DrawList& list, DrawState state) const {
+  state.order = order;
   Transform& pen = state.transform;
+  if (_align == eAlign::Centre) pen.origin -= pen.right * _totalwidth / 2;
   if (_align == eAlign::Right) pen.origin -= pen.right * _totalwidth;
   for (std::size_t i = 0; i < _sprnum; ++i) {
-    list.Add(state, *_spr[i], _color);
+    list.Add(state, *_spr[i], _cur_color);
     pen.origin += pen.right * _spr[i]->size.x;
   }
 }

@@ -27,6 +27,7 @@ void Obj::SetStatus(eObjStatus status) {
   if (status == m_status) return;
   m_status = status;
   _statusstarttime = SystemRoot::time();
+  OnChangeStatus(status);
 }
 
 Routine Obj::DelayedChangeStatus(eObjStatus status, float delaytime) {

@@ -89,6 +89,7 @@ class Obj : public SceneObject {
   void SetStatus(eObjStatus status);
   Routine DelayedChangeStatus(eObjStatus status, float delaytime);
 
+  virtual void OnChangeStatus(eObjStatus /*status*/) {}
   virtual void UpdateCreate() {}
   virtual void UpdateKeep() {}
   virtual void UpdateDelete() {}

@@ -24,14 +24,16 @@ class ObjPool {
     for (int i = 0; i < _curobjnum; ++i) visit(*_objlist[i]);
   }
 
-  // Fills the pool up to `num` objects, a slice in each frame so that the screen keeps moving.
+  // Fills the pool up to `num` objects. Without a template of that name it stays as it is.
+  void Init(std::string_view prefabname, std::size_t num) {
+    while (Grow(prefabname, num)) continue;
+  }
+
+  // The same, a slice in each frame, so that the screen keeps moving.
   Routine InitProc(std::string prefabname, std::size_t num) {
     constexpr double kSliceSeconds = 0.006;
-    const ObjectTemplate* prefab = ResourceMgr.Prefab(prefabname);
-    if (!prefab) co_return;
     double sliceStart = Engine::device().PreciseSeconds();
-    while (_objlist.size() < num) {
-      _objlist.push_back(prefab->Instantiate<T>());
+    while (Grow(prefabname, num)) {
       if (Engine::device().PreciseSeconds() - sliceStart <= kSliceSeconds) continue;
       co_await NextFrame();
       sliceStart = Engine::device().PreciseSeconds();
@@ -66,6 +68,14 @@ class ObjPool {
   }
 
  private:
+  // By one object; false when there is none to add.
+  bool Grow(std::string_view prefabname, std::size_t num) {
+    const ObjectTemplate* prefab = ResourceMgr.Prefab(prefabname);
+    if (!prefab || _objlist.size() >= num) return false;
+    _objlist.push_back(prefab->Instantiate<T>());
+    return true;
+  }
+
   std::vector<std::unique_ptr<T>> _objlist;
   int _curobjnum = 0;
 };

@@ -239,7 +239,7 @@ void ObjRoot::Step() {
     CrashPass();
   }
   if (IsItemTakable) {
-    const PlayerObj& player = UIPageGame::instance->_playerobj;
+    PlayerObj& player = UIPageGame::instance->_playerobj;
     _itempool.ForEach([&player](ItemObj& item) { player.TryCatchItem(item); });
   }
   if (IsEnemyDamagable) {

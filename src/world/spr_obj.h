@@ -20,6 +20,8 @@ class SprObj {
   bool AniEnabled = false;
 
   float width() const { return m_renderer.sprite ? m_renderer.sprite->size.x : 0; }
+  bool IsEnabled() const { return m_renderer.visible; }
+  void SetEnabled(bool enabled) { m_renderer.visible = enabled; }
 
   // A missing sprite leaves the one shown.
   void SetSpr(std::string_view name);
@@ -38,7 +40,7 @@ class SprObj {
   void SetAlpha(float alpha) { m_renderer.color.a = alpha; }
 
   void Step() {
-    if (AniEnabled && _ani) Advance();
+    if (AniEnabled && _ani && IsEnabled()) Advance();
   }
 
  private:

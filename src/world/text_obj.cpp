@@ -31,15 +31,22 @@ void TextObj::Init(int type, int score, int multiplier, Vec2 pos) {
   _accelmovespeed = style.easing;
   _scale = style.scale;
   _stretch = {1, 1};
-
-  _left.Set(score);
-  _showsMultiplier = multiplier >= 2;
-  if (_showsMultiplier) _right.Set(multiplier);
-  _ownOrder = _order++;
+  Set(score, multiplier);
 
   StartRoutine(DelayedChangeStatus(eObjStatus::DELETE, style.lifetime));
   Keep();
   SetTransform();
+}
+
+void TextObj::Set(int score, int multiplier) {
+  _left.Set(score);
+  _showsMultiplier = multiplier >= 2;
+  if (_showsMultiplier) _right.Set(multiplier);
+  _left.order = _right.order = _order++;
+}
+
+void TextObj::OnChangeStatus(eObjStatus status) {
+  if (status == eObjStatus::DELETE) _targetmovespeed = 0;
 }
 
 // It widens while it flattens to nothing.
@@ -55,7 +62,6 @@ void TextObj::Draw(DrawList& list, const DrawState& field) const {
   DrawState state = field;
   state.transform = field.transform * Transform::Of(drawnPos(), _stretch * _scale);
   state.layer = layer::kScore;
-  state.order = _ownOrder;
   _left.Draw(list, state);
   if (_showsMultiplier) _right.Draw(list, state);
 }

@@ -19,15 +19,17 @@ class TextObj final : public Obj {
   void Draw(DrawList& list, const DrawState& field) const;
 
  private:
+  void Set(int score, int multiplier);
+
+  void OnChangeStatus(eObjStatus status) override;
   void UpdateKeep() override { UpdateParameters(); }
   void UpdateDelete() override;
 
   float _scale = 1;
   Vec2 _stretch;
-  int _ownOrder = 0;
   bool _showsMultiplier = false;
-  ImageText _left{0, ImageText::eAlign::Right, kWhite};
-  ImageText _right{'x', ImageText::eAlign::Left, Color::Hex(0xffd45e)};
+  ImageText _left{"{0}", ImageText::eAlign::Right, kWhite};
+  ImageText _right{"x{0}", ImageText::eAlign::Left, Color::Hex(0xffd45e)};
 };
 
 }  // namespace lumenwick

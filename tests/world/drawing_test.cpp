@@ -28,6 +28,18 @@ TEST_F(Drawing, LowerFiguresCoverHigherOnesAndBulletsAllButTheHitBox) {
   EXPECT_GT(Place(ResourceMgr.Spr("hitbox")), Place(bullet._anisprobj));
 }
 
+TEST_F(Drawing, ANumberIsFormattedAndAligned) {
+  Start();
+  ImageText text("{0:n0}", ImageText::eAlign::Right, kWhite);
+  text.Set(1234);
+  DrawList list;
+  text.Draw(list, {});
+  list.Sort();
+  ASSERT_EQ(list.quads().size(), 5);
+  EXPECT_EQ(list.quads()[1][0].uv, ResourceMgr.Spr("a_,")->uv.min);
+  EXPECT_NEAR(list.quads()[4][1].position.x, 0, 1e-3f);
+}
+
 TEST_F(Drawing, ABusyFieldTakesNoMoreDrawCallsThanAnEmptyOne) {
   Start();
   const std::size_t whenEmpty = game.Compose().batches().size();

@@ -40,6 +40,19 @@ TEST_F(Spawning, RowsLieAcrossTheirHeadingAndRepeatInGameTime) {
   EXPECT_EQ(Bullets(), 0);
 }
 
+TEST_F(Spawning, APoolIsFilledOnceAndItsFansStopWhereItRunsOut) {
+  HostPool<BulletObj> pool;
+  pool.Init("no such template", 5);
+  EXPECT_EQ(pool.Create({.id = "shot"}), nullptr);
+  pool.Init("bulletobj", 5);
+  pool.Init("bulletobj", 5);
+  world().StartRoutine(pool.CreateSpread({.id = "shot", .dir = 180}, 3, 15, 2, 0.1f));
+  game.StepSeconds(0.5f);
+  std::vector<float> headings;
+  pool.ForEach([&](const BulletObj& bullet) { headings.push_back(bullet._curdir); });
+  EXPECT_THAT(headings, ElementsAre(165, 180, 195, 165, 180));
+}
+
 TEST_F(Spawning, AFullPoolCutsARowShortAndObstaclesHaveTheirOwn) {
   const StageEventData wave{.enemyid = AddEnemy({}), .pos = {0, 300}, .num = 499};
   ObjRoot::CreateEnemy(wave);
