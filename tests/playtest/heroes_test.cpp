@@ -28,7 +28,6 @@ TEST_F(Heroes, DealComparableDamageAndMoreInAPowerUp) {
     const float plain = DamagePerSecond(chr, false);
     EXPECT_NEAR(plain / knight, 1, 0.33f) << "hero " << chr;
     EXPECT_NEAR(DamagePerSecond(chr, true) / plain, 1.8f, 0.4f) << "hero " << chr;
-printf("DPS %d %f %f\n", chr, plain, DamagePerSecond(chr, true));
   }
 }
 
