@@ -48,18 +48,12 @@ TEST_F(Allocation, NoneInAFrameInWhichNothingSpawns) {
 
 TEST_F(Allocation, NoneInASpawnOnceMemoryGoesRound) {
   Start();
-<<<<<<< Updated upstream
   int points = 100000;
-=======
->>>>>>> Stashed changes
   const auto volley = [&] {
     ObjRoot::BulletStraight(nullptr, "shot", "b_hensoku;0.6;70;1;1000", "", {200, 0}, 0, 900, 50,
                             1);
     ObjRoot::CreateItem(0, {200, 0}, 5, 10);
-<<<<<<< Updated upstream
     ObjRoot::CreateText(0, ++points, 12, {});
-=======
->>>>>>> Stashed changes
     game.Step(200);
   };
   for (int i = 0; i < 3; ++i) volley();

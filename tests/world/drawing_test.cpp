@@ -28,7 +28,6 @@ TEST_F(Drawing, LowerFiguresCoverHigherOnesAndBulletsAllButTheHitBox) {
   EXPECT_GT(Place(ResourceMgr.Spr("hitbox")), Place(bullet._anisprobj));
 }
 
-<<<<<<< Updated upstream
 TEST_F(Drawing, ANumberIsFormattedAndAligned) {
   Start();
   ImageText text("{0:n0}", ImageText::eAlign::Right, kWhite);
@@ -41,8 +40,6 @@ TEST_F(Drawing, ANumberIsFormattedAndAligned) {
   EXPECT_NEAR(list.quads()[4][1].position.x, 0, 1e-3f);
 }
 
-=======
->>>>>>> Stashed changes
 TEST_F(Drawing, ABusyFieldTakesNoMoreDrawCallsThanAnEmptyOne) {
   Start();
   const std::size_t whenEmpty = game.Compose().batches().size();

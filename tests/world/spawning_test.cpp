@@ -40,7 +40,6 @@ TEST_F(Spawning, RowsLieAcrossTheirHeadingAndRepeatInGameTime) {
   EXPECT_EQ(Bullets(), 0);
 }
 
-<<<<<<< Updated upstream
 TEST_F(Spawning, APoolIsFilledOnceAndItsFansStopWhereItRunsOut) {
   HostPool<BulletObj> pool;
   pool.Init("no such template", 5);
@@ -54,8 +53,6 @@ TEST_F(Spawning, APoolIsFilledOnceAndItsFansStopWhereItRunsOut) {
   EXPECT_THAT(headings, ElementsAre(165, 180, 195, 165, 180));
 }
 
-=======
->>>>>>> Stashed changes
 TEST_F(Spawning, AFullPoolCutsARowShortAndObstaclesHaveTheirOwn) {
   const StageEventData wave{.enemyid = AddEnemy({}), .pos = {0, 300}, .num = 499};
   ObjRoot::CreateEnemy(wave);

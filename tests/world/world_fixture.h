@@ -68,12 +68,8 @@ class WorldFixture : public PlayFixture {
   BulletObj& SpawnBullet(Vec2 pos, const BulletKind& kind = {}, ColObj* parent = nullptr,
                          float speed = 0) {
     const std::string id = fmt::format("test{}", ++_rows);
-<<<<<<< Updated upstream
     AddBullets(
         fmt::format("{},orb_magenta,1,{},{},{},,300,0", id, kind.radius, kind.hp, kind.power));
-=======
-    AddBullets(fmt::format("{},orb_magenta,1,{},{},{},,300,0", id, kind.radius, kind.hp, kind.power));
->>>>>>> Stashed changes
     ObjRoot::BulletStraight(parent, id, "", "", pos, 0, speed);
     return Last(parent == &player() ? world()._playerbulletpool : world()._bulletpool);
   }
