@@ -32,7 +32,7 @@ void RunCheck(const Options& options, Problems& problems) {
 void RunBuild(const Options& options, Problems& problems) {
   const Plan plan = PlanContent(options.content, problems);
   if (problems.Any()) return;
-  const auto made = Build(plan, options.out, Fingerprint().AddFile("/proc/self/exe"), problems);
+  const auto made = Build(plan, options.out, Fingerprint().Add(PACKER_EDITION), problems);
   if (made.empty() || problems.Any()) return;
   fmt::print("Made {} of {} assets.\n", made.size(), plan.assets.size() + plan.indexes.size());
 }
