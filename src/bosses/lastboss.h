@@ -10,6 +10,9 @@ class AIlastboss final : public Thief {
   AIlastboss() : Thief({.holdY = kHeight, .phase2Below = 0}, 3) {}
 
  private:
+  // Nothing ever stops its one routine, so it leaves the shared handles alone.
+  void StartShooting() override { StartRoutine(Shooting(1)); }
+
   Routine Shoot1() override {
     for (int salvo = 0; salvo < 5; ++salvo) {
       co_await HangLoot(6, 700, 700, 0.1f);

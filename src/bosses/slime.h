@@ -13,10 +13,11 @@ class AIboss_slime final : public Boss {
   static constexpr float kHeight = 250;
 
   void MoveKeep() override {
-    if (phase == 0)
+    if (phase == 0) {
       _curposy() > kHeight ? Descend() : ChangePhase(1);
-    else if (_hprate() < 0.55f)
+    } else if (_hprate() < 0.55f) {
       ChangePhase(2);
+    }
   }
 
   void ChangePhase(int val) {
