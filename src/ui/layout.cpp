@@ -160,6 +160,7 @@ Node& NewBadge(Node& button) {
   Node& badge = Animated(button, button.size / 2 - Vec2{8, 8}, [](Node& mark, float seconds) {
     mark.scale = Vec2{1, 1} * Lerp(0.9f, 1.1f, Pulse(seconds));
   });
+  badge.name = "badge";
   Picture(badge, {}, "badge_new");
   return badge;
 }

@@ -36,17 +36,16 @@ theme::ButtonLook SayingYes(theme::ButtonLook look) {
 
 UIChrSkinItem::UIChrSkinItem() {
   Card(*this, {}, kSize);
-  Image& niche = Inset(*this, {-162, 0}, {128, 140});
+  Image& niche = Inset(*this, {-162, 1}, {128, 148});
   Picture(niche, {}, "glow", {170, 170}).color = theme::kMist.WithAlpha(0.6f);
   _spr = &Icon(niche, {}, "ch011", 124);
 
-  constexpr Vec2 kDescPlace{68, 36};
-  constexpr Vec2 kDescSize{310, 80};
-  _desc = &Text(*this, kDescPlace, kDescSize, "", theme::kBody.Sized(24));
-  _descnone =
-      &Text(*this, kDescPlace, kDescSize, Localized("chrskin_plain"), theme::kNote.Sized(24));
+  constexpr Vec2 kDescSize{300, 78};
+  Image& well = Inset(*this, {68, 33}, {316, 84});
+  _desc = &Text(well, {0, 1}, kDescSize, "", theme::kBody.Sized(24));
+  _descnone = &Text(well, {0, 1}, kDescSize, Localized("chrskin_plain"), theme::kNote.Sized(24));
 
-  constexpr Vec2 kButtonPlace{68, -42};
+  constexpr Vec2 kButtonPlace{68, -44};
   constexpr Vec2 kButton{220, 64};
   _buy = &IconTextButton(
       *this, kButtonPlace, kButton, "icon_coin", "", [this] { OnClickBuy(); },

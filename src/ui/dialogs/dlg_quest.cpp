@@ -14,7 +14,7 @@ namespace {
 constexpr float kRowPitch = 130;
 
 Label& Bonus(Node& panel, float x, float width, std::string_view icon) {
-  Image& pill = Pill(panel, {x, 330}, width);
+  Image& pill = Pill(panel, {x, 305}, width);
   Icon(pill, {24 - width / 2, 1}, icon, 30);
   return Text(pill, {14, 0}, {width - 56, 32}, "", theme::kBody.Sized(22));
 }
@@ -23,11 +23,11 @@ Label& Bonus(Node& panel, float x, float width, std::string_view icon) {
 
 UIDlgQuest::UIDlgQuest() : UIDlg("quest", {.pauseonopen = true}) {
   instance = this;
-  Image& panel = Frame({600, 820}, Localized("quest_title"));
+  Image& panel = Frame({600, 770}, Localized("quest_title"));
   _xpbonus = &Bonus(panel, -122, 272, "icon_xp");
   _goldbonus = &Bonus(panel, 142, 232, "icon_coin");
 
-  _scrollrect = &ScrollList(Inset(panel, {0, -34}, {540, 664}), {}, {532, 648});
+  _scrollrect = &ScrollList(Inset(panel, {0, -36}, {540, 612}), {}, {532, 596});
   for (int row = 0; row < UIQuestItem::kCount; ++row) {
     _items.push_back(
         &Place<UIQuestItem>(_scrollrect->content, {0, -(row + 0.5f) * kRowPitch}, row));
@@ -37,7 +37,7 @@ UIDlgQuest::UIDlgQuest() : UIDlg("quest", {.pauseonopen = true}) {
 
 void UIDlgQuest::LayOutTestPanel(Node& panel) {
   constexpr Vec2 kButton{180, 64};
-  _testui = &Place(panel, {0, -420});
+  _testui = &Place(panel, {0, -400});
   TextButton(
       *_testui, {-188, 0}, kButton, "Reset", [this] { Reset(); }, theme::kRedButton);
   TextButton(

@@ -16,6 +16,7 @@ UIItemSkinButton::UIItemSkinButton(UIDlgItemSkin& dlg, int id) : _dlg(dlg), _id(
   _coinimage = &Icon(_but->face, {0, 3}, "icon_coin", kCoinSide);
   _coinfill = &Icon(*_coinimage, {}, "icon_coin", kCoinSide);
   _coinfill->fillMethod = Image::eFill::Vertical;
+  _lock = &Icon(*_but, {50, -36}, "icon_lock", 36);
   _owner = &Text(*this, {0, -72}, {150, 30}, "", theme::kBody.Sized(22));
 }
 
@@ -27,6 +28,7 @@ void UIItemSkinButton::UpdateUI() {
   _coinimage->color = unlocked ? kWhite : kBlack;
   _coinfill->SetActive(!unlocked);
   _coinfill->fillAmount = UserData.itemskinprogress(_id);
+  _lock->SetActive(!unlocked);
   _owner->SetText(_id == 0 ? ResourceMgr.LocalText("itemskin_plain") : HeroName(_id - 1));
 }
 

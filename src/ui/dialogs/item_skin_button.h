@@ -22,6 +22,7 @@ class UIItemSkinButton final : public Node {
   Button* _but;
   Image* _coinimage;
   Image* _coinfill;
+  Node* _lock;
   Label* _owner;
 };
 

@@ -35,7 +35,8 @@ UIPageLoading::UIPageLoading() : Page("loading") {
   Text(*_nowloading, {}, {560, 50}, Localized("nowloading"), theme::kTitle.In(theme::kPaleGold));
 
   _butroot = &PopIn(*this);
-  Text(*_butroot, {0, -140}, {520, 70}, Localized("cover_why"), theme::kNumber.Sized(22));
+  Image& board = Inset(*_butroot, {0, -166}, {460, 84});
+  Text(board, {0, 1}, {436, 64}, Localized("cover_why"), theme::kBody.Sized(theme::kSmallestText));
   SignInButton(*_butroot, [this] { OnClickSignIn(); });
   PlayAloneButton(*_butroot, [this] { OnClickStartWithoutSignIn(); });
 

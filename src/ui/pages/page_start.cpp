@@ -197,6 +197,8 @@ void UIPageStart::UpdateHighScore() {
 }
 
 void UIPageStart::OnChangeChr(int page) {
+  // A finger that lets go after another has started the play must not change its skin.
+  if (SystemRoot::IsChangingPage()) return;
   const int id = Clamp(page, 0, Quest.unlocked_chr() - 1);
   if (id != cur_chrid) ChangeChr(id);
 }
