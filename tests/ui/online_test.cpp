@@ -1,5 +1,6 @@
 #include "app/resource_mgr.h"
 #include "platform/services_file.h"
+#include "progress/save_data.h"
 #include "services/achievements.h"
 #include "ui/online/dlg_leaderboard.h"
 #include "ui/ui_fixture.h"
@@ -109,6 +110,30 @@ TEST_F(OnlineTest, AchievementsShowTheirStateOrWhyTheyCannot) {
   GPGSUtil::SignOut();
   reopen();
   EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicessignedout")));
+}
+
+TEST_F(OnlineTest, TheCloudCarriesProgressIntoASecondDataFolder) {
+  const auto press = [&](std::initializer_list<const char*> buttons) {
+    SystemRoot::ShowUI("option");
+    for (const char* button : buttons) {
+      Wait(0.5f);
+      Tap(button);
+    }
+    Wait(0.5f);
+  };
+  SaveData.gold = 4321;
+  press({"option_cloudsave", "msg_yes"});
+  EXPECT_TRUE(Shows(ResourceMgr.LocalText("cloudsavesuccess")));
+
+  game.reset();
+  const ScratchFolder second;
+  std::filesystem::create_symlink(folder / "services.db", second / "services.db");
+  game.emplace(Harness::Options{.dataFolder = second.path()});
+  Wait(1);
+  press({"option_cloudload", "msg_yes", "msg_yes"});
+  EXPECT_TRUE(Shows(ResourceMgr.LocalText("cloudloadsuccess")));
+  EXPECT_EQ(SaveData.gold, 4321);
+  game.reset();
 }
 
 TEST_F(OnlineTest, EveryTextFitsInEveryLanguage) {
