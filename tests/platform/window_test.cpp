@@ -84,7 +84,8 @@ TEST_F(WindowTest, MouseAndKeysStandInForThePhone) {
                                      {PointerMove, 0, 0, 200},
                                      {PointerUp, 2, 200, 0},
                                      {BackKey, 0, 0, 0},
-                                     {Suspend, 0, 0, 0}}));
+                                     {Suspend, 0, 0, 0},
+                                     {Suspend, 0, 0, 0}}));  // closing suspends too
   EXPECT_TRUE(input.closeRequested());
 }
 
