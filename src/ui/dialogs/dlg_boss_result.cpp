@@ -18,11 +18,11 @@ UIDlgBossResult::UIDlgBossResult() : UIDlgReward("bossresult", "bossresult_title
   Sunburst(well, kMedal + Vec2{0, 8}, 250);
   _rank = &Place<RankMedal>(well, kMedal, 160);
   Text(well, {94, 58}, {296, 34}, Localized("bossresult_time"), theme::kNote.Sized(24));
-  _time = &Text(well, {94, 6}, {296, 70}, "", theme::kNumber.Sized(52));
+  _time = &Text(well, {94, 6}, {280, 70}, "", theme::kNumber.Sized(52));
   _newrecord = &Stamp(well, {94, -62}, "result_newrecord");
 
-  Text(*_ranks, {-102, -124}, {280, 32}, Localized("bossresult_rankxp"), kLine.Left());
-  _rankbonus = &Text<UIAniNum>(*_ranks, {142, -124}, {200, 32}, kXpLine);
+  Text(*_ranks, {-102, -126}, {280, 32}, Localized("bossresult_rankxp"), kLine.Left());
+  _rankbonus = &Text<UIAniNum>(*_ranks, {142, -126}, {200, 32}, kXpLine);
 }
 
 PlayReward UIDlgBossResult::Settle() {
@@ -32,6 +32,7 @@ PlayReward UIDlgBossResult::Settle() {
   _time->SetText(Format("{0:f2}sec", time));
   _rank->Show(ranks.GetTimeRank(time));
   _rankbonus->Init(_duration, 0);
+  _rankbonus->SetText("+0xp");  // which stays for the rank D
   _rankbonus->Set("+{0}xp", ranks.GetTimeXp(time));
   if (!UserData.invincible) GPGSUtil::PostTime(time, UserData.stage, UserData.stagemode);
   return PlayReward::OfBossAttack();

@@ -42,7 +42,7 @@ UIDlgHelp::UIDlgHelp() : UIDlg("help", {}) {
   }
 
   _textroot = &Place(panel, {});
-  _text = &Place<TextScroll>(*_textroot, {0, 32}, Vec2{510, 656}, theme::kBody.Sized(23));
+  _text = &Place<TextScroll>(*_textroot, {0, 32}, Vec2{510, 656}, theme::kBody.Sized(22));
   IconTextButton(
       *_textroot, {0, -350}, theme::kButtonSize, "icon_left", Localized("help_back"),
       [this] { OnClickBack(); }, theme::kBackButton);

@@ -37,6 +37,13 @@ constexpr theme::TextLook kCaption = theme::kBody.Sized(24).Left();
 constexpr Vec2 kHalfButton{244, 76};
 constexpr float kColumn = 128;
 
+void SmallButton(Node& panel, Vec2 at, std::string_view icon, std::string_view textid,
+                 Action onClick) {
+  theme::ButtonLook look = theme::kBlueButton;
+  look.text.size = 24;
+  IconTextButton(panel, at, kHalfButton, icon, Localized(textid), std::move(onClick), look);
+}
+
 Slider& LayOutSlider(Node& well, float y, const SliderRow& row) {
   Text(well, {-66, y + 24}, {320, 34}, Localized(row.textid), kCaption);
   Label& readout = Text(well, {161, y + 24}, {130, 34}, Caption(Format(row.format, row.least)),
@@ -68,17 +75,15 @@ void UIDlgOption::LayOutOption() {
   Image& panel = Frame({580, 860}, Localized("option_title"));
   LayOutSettings(panel, {0, 206});
 
-  const auto button = [&panel](Vec2 at, std::string_view icon, std::string_view textid,
-                               Action onClick) {
-    IconTextButton(panel, at, kHalfButton, icon, Localized(textid), std::move(onClick));
-  };
   CloudFlow& cloud = Add<CloudFlow>();
-  button({-kColumn, -6}, "icon_cloud_up", "option_cloudsave", [&] { cloud.OnClickCloudSave(); });
-  button({kColumn, -6}, "icon_cloud_down", "option_cloudload", [&] { cloud.OnClickCloudLoad(); });
-  button({-kColumn, -92}, "icon_help", "helptitle", OnClickHelp);
-  button({kColumn, -92}, "icon_scroll", "license_title", UIDlgLicense::SetDlg);
-  button({-kColumn, -178}, "icon_star", "option_store", OnClickTwitter);
-  button({kColumn, -178}, "icon_signout", "option_signout", OnClickLogout);
+  SmallButton(panel, {-kColumn, -6}, "icon_cloud_up", "option_cloudsave",
+              [&] { cloud.OnClickCloudSave(); });
+  SmallButton(panel, {kColumn, -6}, "icon_cloud_down", "option_cloudload",
+              [&] { cloud.OnClickCloudLoad(); });
+  SmallButton(panel, {-kColumn, -92}, "icon_help", "helptitle", OnClickHelp);
+  SmallButton(panel, {kColumn, -92}, "icon_scroll", "license_title", UIDlgLicense::SetDlg);
+  SmallButton(panel, {-kColumn, -178}, "icon_star", "option_store", OnClickTwitter);
+  SmallButton(panel, {kColumn, -178}, "icon_signout", "option_signout", OnClickLogout);
 
   Picture(panel, {0, -244}, "divider");
   TextButton(
@@ -102,8 +107,7 @@ void UIDlgOption::LayOutPause() {
                  [] { UIPageGame::instance->MenuExit(); });
 
   LayOutSettings(panel, {0, -98});
-  IconTextButton(panel, {-kColumn, -312}, kHalfButton, "icon_help", Localized("helptitle"),
-                 OnClickHelp);
+  SmallButton(panel, {-kColumn, -312}, "icon_help", "helptitle", OnClickHelp);
   TextButton(
       panel, {kColumn, -312}, kHalfButton, Localized("option_quit"), [this] { OnClickQuit(); },
       theme::kRedButton);

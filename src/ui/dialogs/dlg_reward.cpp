@@ -24,40 +24,40 @@ constexpr int kStandingFrame = 1;
 
 UIDlgReward::UIDlgReward(std::string uiname, std::string_view titleid, std::string_view totalFormat)
     : UIDlg(std::move(uiname), {}), _totalFormat(totalFormat) {
-  Shade(*this);
+  Shade(*this).color = theme::kShade.WithAlpha(0.9f);
   Node& board = PopIn(*this, {0, 26});
   Sunburst(board, {0, 380}, 760);
   Image& panel = Panel(board, {}, {600, 800});
   Ribbon(panel, Localized(titleid));
-  _stage = &Text(panel, {0, 336}, {400, 32}, "", kLine.In(theme::kPaleGold));
-  _ranks = &Place(panel, {0, 180});
+  _stage = &Text(panel, {0, 332}, {400, 32}, "", kLine.In(theme::kPaleGold));
+  _ranks = &Place(panel, {0, 174});
   LayOutXp(panel);
-  LayOutHero(Card(panel, {0, -156}, {520, 116}));
-  LayOutGold(Inset(panel, {0, -282}, {520, 112}));
+  LayOutHero(Card(panel, {0, -174}, {520, 116}));
+  LayOutGold(Inset(panel, {0, -300}, {520, 112}));
   LayOutButtons();
 }
 
 void UIDlgReward::LayOutXp(Node& panel) {
-  Text(panel, {-102, 22}, {280, 32}, Localized("result_clearxp"), kLine.Left());
-  _clearxp = &Text<UIAniNum>(panel, {142, 22}, {200, 32}, kXpLine);
+  Text(panel, {-102, 12}, {280, 32}, Localized("result_clearxp"), kLine.Left());
+  _clearxp = &Text<UIAniNum>(panel, {142, 12}, {200, 32}, kXpLine);
 
-  _xpbonusroot = &Place(panel, {0, -12});
+  _xpbonusroot = &Place(panel, {0, -24});
   _xptext = &Text(*_xpbonusroot, {-102, 0}, {280, 32}, "", kLine.Left());
   _xpbonus = &Text<UIAniNum>(*_xpbonusroot, {142, 0}, {200, 32}, kXpLine);
 
-  Picture(panel, {0, -36}, "white", {484, 2}).color = theme::kGold.WithAlpha(0.4f);
-  Text(panel, {-142, -66}, {200, 40}, Localized("result_totalxp"), theme::kHeading.Left());
+  Picture(panel, {0, -49}, "white", {484, 2}).color = theme::kGold.WithAlpha(0.4f);
+  Text(panel, {-142, -80}, {200, 40}, Localized("result_totalxp"), theme::kHeading.Left());
   _totalxp =
-      &Text(panel, {102, -66}, {280, 50}, "", theme::kNumber.Sized(38).In(theme::kLeaf).Right());
+      &Text(panel, {102, -80}, {280, 50}, "", theme::kNumber.Sized(38).In(theme::kLeaf).Right());
 }
 
 void UIDlgReward::LayOutHero(Node& card) {
   constexpr Vec2 kHero{-190, 0};
   _lvup = &Place(card, {});
-  Sunburst(*_lvup, kHero, 200);
-  Stamp(*_lvup, {148, 22}, "result_levelup");
+  Sunburst(*_lvup, kHero, 150);
+  Stamp(*_lvup, {136, 22}, "result_levelup");
   _chrspr = &Place<Image>(card, kHero);
-  _level = &Text(card, {-36, 20}, {184, 44}, "", theme::kNumber.Sized(34).Left());
+  _level = &Text(card, {-48, 20}, {160, 44}, "", theme::kNumber.Sized(34).Left());
   _expbar = &Place<UIExpBar>(card, {50, -24}, Vec2{360, 32});
 }
 
@@ -73,12 +73,12 @@ void UIDlgReward::LayOutGold(Node& well) {
 }
 
 void UIDlgReward::LayOutButtons() {
-  _sharess = &Place<ShareButton>(*this, {-236, -400}, 128, [this] { OnClickShare(); });
-  _close = &PopIn(*this, {0, -414});
+  _sharess = &Place<ShareButton>(*this, {-232, -406}, 124, [this] { OnClickShare(); });
+  _close = &PopIn(*this, {0, -420});
   TextButton(
       *_close, {}, {280, 88}, Localized("result_continue"), [this] { OnClickClose(); },
       theme::kGoldButton);
-  _leaderboard = &PopIn(*this, {226, -414});
+  _leaderboard = &PopIn(*this, {226, -420});
   IconButton(*_leaderboard, {}, "icon_trophy", [this] { OnClickLeaderboard(); });
 }
 

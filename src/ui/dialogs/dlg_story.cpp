@@ -11,7 +11,7 @@ namespace lumenwick {
 namespace {
 
 constexpr Vec2 kTextMargins{76, 60};
-constexpr Vec2 kFingerFromCorner{-58, 22};
+constexpr Vec2 kFingerFromCorner{-46, 46};
 constexpr float kFingerBob = 10;
 constexpr float kFingerBobTime = 0.9f;
 
@@ -35,7 +35,7 @@ UIDlgStory::UIDlgStory() : UIDlg("story", {.pauseonopen = true}) {
 
   _finger = &_frame->Add<Animator>();
   _finger->name = "story_finger";
-  Image& hand = Icon(*_finger, {}, "finger", 60);
+  Image& hand = Icon(*_finger, {}, "finger", 52);
   _finger->Define("new", [&hand](float seconds) {
     hand.position.y = -kFingerBob * Pulse(seconds / kFingerBobTime);
   });

@@ -15,7 +15,7 @@ constexpr std::array kRankColors{kGrey, kRed, kYellow, kGreen, kBlue};
 UIResultItem::UIResultItem(std::string_view textid) : Node(std::string(textid)) {
   Inset(*this, {}, {520, 84});
   Text(*this, {-96, 20}, {144, 28}, Localized(textid), theme::kNote.Left());
-  _num = &Text(*this, {-28, -14}, {280, 42}, "", theme::kNumber.Sized(32).Left());
+  _num = &Text(*this, {-31, -15}, {274, 42}, "", theme::kNumber.Sized(32).Left());
   _exp =
       &Text<UIAniNum>(*this, {176, 15}, {132, 32}, theme::kBody.Sized(24).In(theme::kLeaf).Right());
 
@@ -24,7 +24,7 @@ UIResultItem::UIResultItem(std::string_view textid) : Node(std::string(textid)) 
   for (Node*& mark : _marks) mark = &Picture(notches, {}, "white", {2, kGaugeSize.y - 6});
 
   _rank = &Place<RankMedal>(*this, {-216, 0}, 78);
-  _newrecord = &Stamp(*this, {20, 29}, "result_newrecord");
+  _newrecord = &Stamp(*this, {12, 24}, "result_newrecord");
 }
 
 void UIResultItem::Init(const RewardRankData& rankdata, std::int64_t num, float duration) {

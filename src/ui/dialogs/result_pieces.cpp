@@ -30,9 +30,8 @@ Node& Sunburst(Node& parent, Vec2 at, float side) {
 Node& Stamp(Node& parent, Vec2 at, std::string_view textid) {
   Node& stamp = StampIn(parent, at);
   stamp.name = textid;
-  stamp.rotation = 3;
-  Picture(stamp, {}, "button_red", {226, 60}).scale = {0.75f, 0.75f};
-  Text(stamp, {0, 2}, {156, 30}, Localized(textid), theme::kNumber.Sized(20));
+  Picture(stamp, {}, "panel_banner", {400, 72}).scale = {0.52f, 0.52f};
+  Text(stamp, {0, 3}, {146, 30}, Localized(textid), theme::kNumber.Sized(20));
   return stamp;
 }
 

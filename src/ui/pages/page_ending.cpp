@@ -16,9 +16,9 @@ namespace {
 
 constexpr std::array demoscript{"data/ed1", "data/ed2", "data/ed3", "data/ed4"};
 
-constexpr Vec2 kHeroSpot{0, -150};
+constexpr Vec2 kHeroSpot{0, -122};
 constexpr std::array<Vec2, kChrCount - 1> kCompanionSpots{
-    {{-236, -178}, {236, -178}, {-146, -216}, {146, -216}, {-58, -246}}};
+    {{-226, -182}, {226, -182}, {-118, -222}, {118, -222}, {0, -240}}};
 constexpr Color kBacklit = Color::Hex(0xd2bcd8);
 constexpr float kShadowDepth = 0.75f;
 

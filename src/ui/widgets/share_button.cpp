@@ -9,6 +9,22 @@ namespace {
 constexpr Vec2 kMount{16, 20};  // of the frame around the picture
 constexpr float kTilt = 4;
 
+// Each pixel is the mean of a square, since the renderer's filter would only pick out a few.
+Bitmap Shrunk(const Bitmap& large, int side) {
+  constexpr int kChannels = 4;
+  Bitmap small{large.width / side, large.height / side};
+  const std::size_t rowLength = static_cast<std::size_t>(small.width) * kChannels;
+  std::vector<int> sums(rowLength * small.height);
+  for (int y = 0; y < small.height * side; ++y) {
+    const std::uint8_t* from = &large.rgba[static_cast<std::size_t>(y) * large.width * kChannels];
+    for (std::size_t to = y / side * rowLength, end = to + rowLength; to < end; to += kChannels) {
+      for (int i = 0; i < side * kChannels; ++i) sums[to + i % kChannels] += *from++;
+    }
+  }
+  for (const int sum : sums) small.rgba.push_back(static_cast<std::uint8_t>(sum / (side * side)));
+  return small;
+}
+
 }  // namespace
 
 ShareButton::ShareButton(float height, Action onClick) {
@@ -23,7 +39,7 @@ ShareButton::ShareButton(float height, Action onClick) {
 }
 
 void ShareButton::ShowLastScreenShot() {
-  _ss->Show(ShareImage::texture);
+  _ss->Show(Shrunk(ShareImage::texture, FloorToInt(kFieldSize.y / _ss->size.y)));
   SetActive(true);
 }
 
