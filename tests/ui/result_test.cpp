@@ -119,6 +119,7 @@ TEST_F(ResultTest, SharesThePlayAndOffersTheBoardOnceTheScoreIsOnIt) {
     AwaitButtons();
     Wait(0.5f);
     Tap("share");
+    ASSERT_EQ(game->shareSheet.posts.size(), 1 + signedIn);
     EXPECT_THAT(game->shareSheet.posts.back().message, AllOf(HasSubstr("2-3"), HasSubstr("4,000")));
     ASSERT_EQ(FindOnScreen("icon_trophy") != nullptr, signedIn);
   }

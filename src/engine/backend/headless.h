@@ -20,7 +20,7 @@ class BlindRenderer final : public Renderer {
   Vec2 ScreenSize() const override { return screen; }
   void Render(const DrawList&, const Viewport&) override {}
   void Present() override {}
-  std::string EncodePng(const Bitmap&) const override { return {}; }
+  std::string EncodePng(const Bitmap&) const override { return "no picture"; }
 
   Bitmap ReadPixels(const PixelRect& area) override {
     return {area.width, area.height, std::vector<std::uint8_t>(area.width * area.height * 4)};
