@@ -92,32 +92,27 @@ void UIPageStart::LayOutStage(Node& front) {
   Image& frame = Picture(front, kStagePlace, "frame_gold", kWindow + Vec2{16, 16});
   _landtext = &Ribbon(frame, "");
   _landtext->style.size = 28;
-  _stagetext = &Text(frame, {-108, 6}, {210, 124}, "", theme::kBanner.Sized(48));
+  _stagetext = &Text(frame, {-126, 6}, {190, 124}, "", theme::kBanner.Sized(44));
   _stagetext->style.lineHeight = 1.1f;
   _highscore = &Record(frame, -109, "icon_crown");
   _fastesttime = &Record(frame, 109, "icon_clock");
 }
 
 void UIPageStart::LayOutArrows(Node& front) {
-  const auto stageArrows = [this](Node& panel, float y) {
-    _backarrows.push_back(&Named(
-        "prevstage", IconButton(
-                         panel, {-kArrowX, y}, "icon_left", [this] { PrevStage(); }, "select")));
-    _onarrows.push_back(&Named(
-        "nextstage", IconButton(
-                         panel, {kArrowX, y}, "icon_right", [this] { NextStage(); }, "select")));
+  const auto arrow = [this](Node& panel, Vec2 at, std::string_view name, std::string_view icon,
+                            void (UIPageStart::*move)()) {
+    Button& button = IconButton(panel, at, icon, std::bind_front(move, this), "select");
+    (at.x < 0 ? _backarrows : _onarrows).push_back(&Named(name, button));
   };
   _loop1 = &Place(front, kStagePlace);
-  stageArrows(*_loop1, 0);
+  arrow(*_loop1, {-kArrowX, 0}, "prevstage", "icon_left", &UIPageStart::PrevStage);
+  arrow(*_loop1, {kArrowX, 0}, "nextstage", "icon_right", &UIPageStart::NextStage);
 
   _loop2 = &Place(front, kStagePlace);
-  stageArrows(*_loop2, 44);
-  _backarrows.push_back(&Named(
-      "prevloop", IconButton(
-                      *_loop2, {-kArrowX, -44}, "icon_left2", [this] { PrevLoop(); }, "select")));
-  _onarrows.push_back(&Named(
-      "nextloop", IconButton(
-                      *_loop2, {kArrowX, -44}, "icon_right2", [this] { NextLoop(); }, "select")));
+  arrow(*_loop2, {-kArrowX, 44}, "prevstage", "icon_left", &UIPageStart::PrevStage);
+  arrow(*_loop2, {kArrowX, 44}, "nextstage", "icon_right", &UIPageStart::NextStage);
+  arrow(*_loop2, {-kArrowX, -44}, "prevloop", "icon_left2", &UIPageStart::PrevLoop);
+  arrow(*_loop2, {kArrowX, -44}, "nextloop", "icon_right2", &UIPageStart::NextLoop);
 }
 
 void UIPageStart::LayOutModes(Node& front) {
