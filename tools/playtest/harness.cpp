@@ -14,7 +14,9 @@
 #include "playtest/counting_audio.h"
 #include "progress/save_data.h"
 #include "progress/user_data.h"
+#include "ui/status/hp_gauge.h"
 #include "world/obj_root.h"
+#include "world/page_game.h"
 
 namespace lumenwick {
 namespace {
@@ -115,6 +117,9 @@ void Harness::StartPlay(const PlayChoice& choice) {
   UserData.SetStartVariables(choice.loop, choice.stage, choice.mode, choice.chr);
   UserData.ConsumeXpBonus();
   SystemRoot::GoPageImmediately("game");
+  const float hpmax = UIPageGame::instance->_playerobj._hpmax;
+  UIHPGauge::instance->Init(hpmax);
+  UIHPGauge::instance->Set(hpmax);
   Step();
 }
 

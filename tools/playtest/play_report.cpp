@@ -14,10 +14,12 @@ constexpr float kTimeLimit = 600;
 constexpr int kFrameLimit = 3 * 600 * Harness::kFramesPerSecond;  // should game time stand still
 constexpr int kSecondsPerShot = 5;
 
-std::string_view Outcome(eStageStatus status) {
-  if (status == eStageStatus::GameOver) return "gameover";
-  if (status != eStageStatus::Result) return "timeout";
-  return UserData.bossattack ? "bossresult" : "result";
+// The dialog that the player is left with.
+std::string_view Outcome() {
+  for (const std::string_view dialog : {"result", "bossresult", "gameover"}) {
+    if (SystemRoot::IsShown(dialog)) return dialog;
+  }
+  return "timeout";
 }
 
 // The time of the script at which the boss is announced.
@@ -61,7 +63,7 @@ PlayReport PlayOut(Harness& game, const PlayStyle& style) {
   bot.LetGo();
   page._playerobj._invincible = false;
 
-  report.outcome = Outcome(page._status());
+  report.outcome = Outcome();
   report.score = UserData.score;
   report.kills = UserData.kills;
   report.coins = UserData.stagegold;

@@ -11,6 +11,9 @@ namespace lumenwick {
 void AddPlayCommand(CLI::App& app);
 void AddTraceCommand(CLI::App& app);
 
+// Unlike CLI::Range, it also refuses "nan".
+CLI::Validator NumberFrom(double low, double high);
+
 void AddModeOption(CLI::App& command, int& mode);
 void AddSeedOption(CLI::App& command, std::uint64_t& seed);
 

@@ -14,8 +14,21 @@ void AddModeOption(CLI::App& command, int& mode) {
       ->check(CLI::IsMember(names));
 }
 
+CLI::Validator NumberFrom(double low, double high) {
+  const auto check = [=](const std::string& text) -> std::string {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!text.empty() && *end == '\0' && value >= low && value <= high) return {};
+    return fmt::format("{} is not a number from {} to {}", text, low, high);
+  };
+  return {check, ""};
+}
+
 void AddSeedOption(CLI::App& command, std::uint64_t& seed) {
-  command.add_option("--seed", seed, "The same seed gives the same output")->capture_default_str();
+  constexpr double kLargestSeed = 0x1p64;
+  command.add_option("--seed", seed, "The same seed gives the same output")
+      ->check(NumberFrom(0, kLargestSeed))
+      ->capture_default_str();
 }
 
 void RequireNoErrors(const Harness& game) {
@@ -27,11 +40,12 @@ namespace {
 
 void Run(int argc, char** argv) {
   CLI::App app("Runs Lumenwick without a window, as fast as it can.", "lumenwick-playtest");
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);  // so that an unknown command is reported by its name
   AddPlayCommand(app);
   AddTraceCommand(app);
   try {
     app.parse(argc, argv);
+    if (app.get_subcommands().empty()) throw FatalError("a command is required; see --help");
   } catch (const CLI::Success& answered) {
     app.exit(answered);
   }

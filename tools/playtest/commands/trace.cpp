@@ -7,6 +7,7 @@ namespace lumenwick {
 namespace {
 
 constexpr float kLongestTrace = 3600;
+constexpr float kLargestValue = 1000000;  // of a coordinate, an angle or a speed
 
 struct Arguments {
   std::string enemy;
@@ -41,6 +42,10 @@ void SpawnSubject(const Arguments& args) {
   }
 }
 
+void HoldHp(AIObj* enemy, std::optional<float> rate) {
+  if (enemy && rate) enemy->_curhp = enemy->_hpmax * *rate;
+}
+
 void Trace(const Arguments& args) {
   Harness game({.seed = args.seed});
   game.StartPlay({.mode = args.mode, .emptyStage = true});
@@ -51,14 +56,13 @@ void Trace(const Arguments& args) {
   ObjRoot::instance->onSpawn = [&](AIObj& host, const Spawn& spawn) {
     if (subject) return Print(frame, host, spawn);
     subject = &host;
+    HoldHp(&host, args.hpRate);  // its behaviour may look before the first frame
   };
   SpawnSubject(args);
 
   const int frames = FloorToInt(args.seconds * Harness::kFramesPerSecond + 0.5f);
   for (frame = 1; subject && frame <= frames; ++frame) {
-    if (AIObj* enemy = subject->get(); enemy && args.hpRate) {
-      enemy->_curhp = enemy->_hpmax * *args.hpRate;
-    }
+    HoldHp(subject->get(), args.hpRate);
     ReadStory(game);
     game.Step();
   }
@@ -69,6 +73,7 @@ void Trace(const Arguments& args) {
 
 void AddTraceCommand(CLI::App& app) {
   const auto args = std::make_shared<Arguments>();
+  const CLI::Validator finite = NumberFrom(-kLargestValue, kLargestValue);
   CLI::App& trace = *app.add_subcommand("trace", "Spawns one enemy and prints all that it creates");
   trace.add_option("--enemy", args->enemy, "Its table row")->required()->type_name("ID");
   trace.add_option("--ai", args->ai, "Its behaviour")->required()->type_name("SPEC");
@@ -77,15 +82,18 @@ void AddTraceCommand(CLI::App& app) {
   trace.add_option("--pos", args->pos, "Where it starts")
       ->required()
       ->delimiter(',')
-      ->option_text("X,Y");
-  trace.add_option("--dir", args->dir, "Its heading in degrees; 180 is down")->required();
-  trace.add_option("--speed", args->speed, "Its top speed")->required();
+      ->check(finite)
+      ->option_text("X,Y REQUIRED");
+  trace.add_option("--dir", args->dir, "Its heading in degrees; 180 is down")
+      ->required()
+      ->check(finite);
+  trace.add_option("--speed", args->speed, "Its top speed")->required()->check(finite);
   trace.add_option("--seconds", args->seconds, "How long to watch")
       ->required()
-      ->check(CLI::Range(0.0f, kLongestTrace));
+      ->check(NumberFrom(0, kLongestTrace));
   trace.add_flag("--boss", args->boss, "As the stage boss");
-  trace.add_option("--hp-rate", args->hpRate, "Holds its hit points at this share")
-      ->check(CLI::Range(0.0f, 1.0f));
+  trace.add_option("--hp-rate", args->hpRate, "Holds its hit points at this share, from 0 to 1")
+      ->check(NumberFrom(0, 1));
   AddSeedOption(trace, args->seed);
   trace.callback([args] { Trace(*args); });
 }
