@@ -1,6 +1,7 @@
 #include "world/enemy_obj.h"
 
 #include "app/field.h"
+#include "app/saturating.h"
 #include "app/sound_mgr.h"
 #include "data/chr_skin_table.h"
 #include "progress/user_data.h"
@@ -79,6 +80,10 @@ void EnemyObj::UpdateDelete() {
   if (!_stageboss) AIObj::UpdateDelete();
 }
 
+int EnemyObj::DoubledByGraze(int reward) const {
+  return _closed ? SaturatingAdd(reward, reward) : reward;
+}
+
 int EnemyObj::CoinKind() const {
   return (_closed ? 1 : 0) + (UserData.coincounter >= kRichCoinCounter ? 1 : 0);
 }
@@ -123,7 +128,7 @@ void EnemyObj::Explode() {
 
 void EnemyObj::Reward() {
   if (_data->item >= 1) {
-    ObjRoot::CreateItem(CoinKind(), _curpos, _data->item * GrazeFactor(), _sprwidth);
+    ObjRoot::CreateItem(CoinKind(), _curpos, DoubledByGraze(_data->item), _sprwidth);
   }
   if (!_stageboss) Score();
 
@@ -131,14 +136,14 @@ void EnemyObj::Reward() {
   PlayerObj& player = UIPageGame::instance->_playerobj;
   if (skin._healbonus > 0) player.Heal(skin._healbonus);
   if (skin._healrate > 0) player.HealRate(skin._healrate);
-  UserData.AddPowerGauge(static_cast<float>(GrazeFactor()) * (skin._powerbonus + 100) / 100);
+  UserData.AddPowerGauge(static_cast<float>(DoubledByGraze(1)) * (skin._powerbonus + 100) / 100);
 
   if (!IsBoss()) ReturnFire();
   ++UserData.kills;
 }
 
 void EnemyObj::Score() const {
-  const int score = _data->score * GrazeFactor();
+  const int score = DoubledByGraze(_data->score);
   if (score < 1) return;
   UserData.AddScore(score);
   ObjRoot::CreateText(IsBoss() ? TextObj::kBoss : TextObj::kEnemy, score, UserData.score_mul(),

@@ -39,7 +39,7 @@ class EnemyObj final : public AIObj {
  private:
   bool Is(eEnemyType type) const { return _data->type == type; }
   bool IsBoss() const { return _stageboss || Is(eEnemyType::Boss); }
-  int GrazeFactor() const { return _closed ? 2 : 1; }
+  int DoubledByGraze(int reward) const;
   int CoinKind() const;
 
   bool GrowsIn() const override { return Is(eEnemyType::Normal) || Is(eEnemyType::NotCrashed); }

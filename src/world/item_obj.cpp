@@ -1,5 +1,6 @@
 #include "world/item_obj.h"
 
+#include "app/saturating.h"
 #include "app/sound_mgr.h"
 #include "progress/user_data.h"
 #include "world/obj_root.h"
@@ -57,8 +58,8 @@ void ItemObj::UpdateDelete() {
 void ItemObj::Pay() {
   ObjRoot::CreateText(TextObj::kItem, _data->score, UserData.score_mul(), _curpos);
   UserData.AddScore(_data->score);
-  UserData.coincounter += _data->counter;
-  UserData.stagegold += _data->counter;
+  UserData.coincounter = SaturatingAdd(UserData.coincounter, _data->counter);
+  UserData.stagegold = SaturatingAdd(UserData.stagegold, _data->counter);
   UserData.maxcounter = std::max(UserData.maxcounter, UserData.coincounter);
   Destroy();
   SoundMgr::PlaySound("coin");

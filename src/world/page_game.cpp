@@ -71,6 +71,7 @@ void UIPageGame::OnLeave() {
 
 void UIPageGame::Reset() {
   StopAllRoutines();
+  inputarea.StopAllRoutines();
   SoundMgr::StopBgm();
   bgmplaying = false;
   SystemRoot::timeScale = 1;
