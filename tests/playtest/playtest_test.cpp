@@ -56,11 +56,25 @@ TEST(Playtest, TracePrintsWhatTheEnemyCreates) {
   EXPECT_THAT(output, HasSubstr(R"("atk": "", "x": -100, "y": 160, "dir": 20, "speed": 250})"));
 }
 
+TEST(Playtest, TraceSeesIntoTheFirstSpawnAndPastTheLastBosssStory) {
+  const std::string trace = "trace --mode easy --pos 0,600 --dir 180 --speed 100 ";
+  EXPECT_THAT(Command(trace + "--enemy shead --ai 'shead;1;3' --seconds 0").second,
+              testing::StartsWith(R"({"frame": 0, "kind": "enemy", "id": "sbody")"));
+
+  const std::string boss = trace + "--enemy boss_omegasix --ai boss_omegasix --boss --seconds 20";
+  const std::string fresh = Command(boss).second;
+  EXPECT_THAT(fresh, HasSubstr(R"("kind": "bullet")"));
+  EXPECT_NE(Command(boss + " --hp-rate 0.1").second, fresh);
+}
+
 TEST(Playtest, ABadArgumentOrALoggedErrorFailsWithOneLine) {
   const std::string trace = "trace --mode easy --pos 0,0 --dir 0 --speed 0 --seconds 1 ";
   const std::pair<std::string, std::string> cases[] = {
       {"play --stage 11 --mode easy", "--stage"},
       {"play --stage 1 --mode brutal", "--mode"},
+      {"play --stage 1 --mode easy --seed -1", "--seed"},
+      {"dance", "dance"},
+      {trace + "--enemy slime --ai def --hp-rate nan", "--hp-rate"},
       {trace + "--enemy nobody --ai def", "nobody"},
       {trace + "--enemy slime --ai nothing", "faild to create ai : nothing"}};
   for (const auto& [arguments, complaint] : cases) {

@@ -42,6 +42,22 @@ TEST_F(Rewards, AGrazeDoublesAKillAndALongCounterImprovesItsCoins) {
   }
 }
 
+TEST_F(Rewards, HugeRewardsDoNotWrapAround) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Start();
+  EnemyObj& enemy = LiveEnemy({200, 300}, {.score = kMost});
+  enemy._closed = true;
+  enemy.Killed(true);
+  EXPECT_EQ(UserData.score, kMost);
+
+  UserData.coincounter = UserData.stagegold = kMost;
+  ObjRoot::CreateItem(0, kStart, 1);
+  game.StepSeconds(1);
+  EXPECT_EQ(game.TimesPlayed("coin"), 1);
+  EXPECT_EQ(UserData.coincounter, kMost);
+  EXPECT_EQ(UserData.stagegold, kMost);
+}
+
 TEST_F(Rewards, ASkinChangesTheHeroAndWhatAKillGives) {
   SetSkins("100,,15,-2,3,10,50,2,,,,");
   Start();

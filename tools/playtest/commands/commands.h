@@ -12,7 +12,7 @@ void AddPlayCommand(CLI::App& app);
 void AddTraceCommand(CLI::App& app);
 
 // Unlike CLI::Range, it also refuses "nan".
-CLI::Validator NumberFrom(double low, double high);
+CLI::Validator NumberFrom(float low, float high);
 
 void AddModeOption(CLI::App& command, int& mode);
 void AddSeedOption(CLI::App& command, std::uint64_t& seed);

@@ -1,5 +1,6 @@
 // lumenwick-playtest: the game without a window, played by bots.
 
+#include "app/util.h"
 #include "playtest/commands/commands.h"
 
 namespace lumenwick {
@@ -14,18 +15,17 @@ void AddModeOption(CLI::App& command, int& mode) {
       ->check(CLI::IsMember(names));
 }
 
-CLI::Validator NumberFrom(double low, double high) {
+CLI::Validator NumberFrom(float low, float high) {
   const auto check = [=](const std::string& text) -> std::string {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (!text.empty() && *end == '\0' && value >= low && value <= high) return {};
+    const std::optional<float> value = Util::Parse<float>(text);
+    if (value && *value >= low && *value <= high) return {};
     return fmt::format("{} is not a number from {} to {}", text, low, high);
   };
   return {check, ""};
 }
 
 void AddSeedOption(CLI::App& command, std::uint64_t& seed) {
-  constexpr double kLargestSeed = 0x1p64;
+  constexpr float kLargestSeed = 1e19f;
   command.add_option("--seed", seed, "The same seed gives the same output")
       ->check(NumberFrom(0, kLargestSeed))
       ->capture_default_str();
