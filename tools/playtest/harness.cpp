@@ -127,6 +127,8 @@ void Harness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     _game->Frame(kFrameTime, _input, /*draw=*/false);
     _input.clear();
+    ++_frame;
+    if (afterFrame) afterFrame();
   }
 }
 

@@ -58,6 +58,8 @@ class Harness {
   void Step(int frames = 1);
   void StepSeconds(float seconds) { Step(FloorToInt(seconds * kFramesPerSecond + 0.5f)); }
 
+  int frame() const { return _frame; }  // how many have been run
+
   // False when `seconds` of real time pass first.
   bool StepUntil(const std::function<bool()>& done, float seconds = 30);
 
@@ -87,6 +89,7 @@ class Harness {
   HeadlessDevice device;
   HeadlessShareSheet shareSheet;
   std::vector<std::string> errors;  // as logged
+  std::function<void()> afterFrame;
 
  private:
   struct Machine;
@@ -94,6 +97,7 @@ class Harness {
   void Touch(InputEvent::eKind kind, Vec2 at, int pointer);
 
   LogListener _log;
+  int _frame = 0;
   std::vector<InputEvent> _input;
   DrawList _drawList;
   std::unique_ptr<Machine> _machine;

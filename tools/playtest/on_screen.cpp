@@ -1,5 +1,6 @@
 #include "playtest/on_screen.h"
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/engine.h"
 
@@ -21,6 +22,22 @@ Node* FindOnScreen(std::string_view name) {
     if (node.name == name) found = &node;
   });
   return found;
+}
+
+Vec2 CentreOf(const Node& node) { return node.ToCanvas().Point(node.bounds().centre()); }
+
+bool IsInReach(const Node& node) {
+  const auto* button = dynamic_cast<const Button*>(&node);
+  if (button && !button->interactable) return false;
+  return Engine::scene().HitTest(CentreOf(node)) == &node;
+}
+
+std::vector<Node*> Controls() {
+  std::vector<Node*> controls;
+  VisitAwake<Node>([&](Node& node) {
+    if (node.touchable && IsInReach(node)) controls.push_back(&node);
+  });
+  return controls;
 }
 
 bool Shows(std::string_view text) {

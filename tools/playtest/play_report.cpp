@@ -44,8 +44,10 @@ PlayReport PlayOut(Harness& game, const PlayStyle& style) {
 
   for (int frame = 0; frame < kFrameLimit && report.seconds < kTimeLimit; ++frame) {
     if (page._status() == eStageStatus::Result || page._status() == eStageStatus::GameOver) break;
-    if (IsStoryOpen()) bot.LetGo();
+    if (style.until && style.until()) break;
+    if (IsStoryOpen() || IsTutorialOpen()) bot.LetGo();
     ReadStory(game);
+    FollowTutorial(game);
     if (!style.idle) bot.Act();
     game.Step();
 

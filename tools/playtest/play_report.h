@@ -29,6 +29,7 @@ struct PlayStyle {
   bool idle = false;            // never touches the field
   bool invincible = false;      // hits have all their effects but the loss of hit points
   std::filesystem::path shots;  // a folder for a picture every five seconds
+  std::function<bool()> until;  // leaves the play as it stands
 };
 
 PlayReport PlayOut(Harness& game, const PlayStyle& style = {});

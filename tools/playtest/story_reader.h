@@ -1,4 +1,4 @@
-// Reads on when a boss speaks, since the fight waits for that.
+// Reads on when a boss speaks or a lesson is given, since the fight waits for that.
 #pragma once
 
 #include "app/system_root.h"
@@ -7,6 +7,7 @@
 namespace lumenwick {
 
 inline bool IsStoryOpen() { return SystemRoot::IsShown("story"); }
+inline bool IsTutorialOpen() { return SystemRoot::IsShown("tutorial"); }
 
 // Taps until the story is over; does nothing when none is open.
 inline void ReadStory(Harness& game) {
@@ -17,6 +18,11 @@ inline void ReadStory(Harness& game) {
     game.Step(kFramesBetweenTaps);
     if (IsStoryOpen()) game.Tap({0, -150});
   }
+}
+
+// One lesson ends with a tap, the other with a double tap.
+inline void FollowTutorial(Harness& game) {
+  for (int taps = 0; taps < 2 && IsTutorialOpen(); ++taps) game.Tap({0, -150});
 }
 
 }  // namespace lumenwick

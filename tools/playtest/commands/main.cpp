@@ -43,6 +43,7 @@ void Run(int argc, char** argv) {
   app.require_subcommand(0, 1);  // so that an unknown command is reported by its name
   AddPlayCommand(app);
   AddTraceCommand(app);
+  AddCampaignCommand(app);
   try {
     app.parse(argc, argv);
     if (app.get_subcommands().empty()) throw FatalError("a command is required; see --help");
