@@ -6,8 +6,15 @@
 
 namespace lumenwick {
 
-// The hooks may add and remove nodes, so every walk over the children goes by index.
-// NOLINTBEGIN(modernize-loop-convert)
+// `visit` runs hooks, which may add and remove children: one that leaves costs no other its turn.
+template <class Visitor>
+void Node::ForEachChild(Visitor visit) {
+  for (std::size_t i = 0; i < _children.size();) {
+    Node* child = _children[i].get();
+    visit(*child);
+    if (i < _children.size() && _children[i].get() == child) ++i;
+  }
+}
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   Node& node = *_children.emplace_back(std::move(child));
@@ -45,7 +52,7 @@ void Node::Wake() {
   SetAwake(true);
   if (!std::exchange(_created, true)) OnCreate();
   if (IsAwake()) OnEnable();
-  for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->Wake();
+  ForEachChild([](Node& child) { child.Wake(); });
 }
 
 void Node::Sleep() {
@@ -53,15 +60,15 @@ void Node::Sleep() {
   SetAwake(false);
   Engine::scene().pointers().Release(*this);
   OnDisable();
-  for (std::size_t i = 0; i < _children.size() && !IsAwake(); ++i) _children[i]->Sleep();
+  ForEachChild([this](Node& child) {
+    if (!IsAwake()) child.Sleep();
+  });
 }
 
 void Node::Broadcast(void (Node::*hook)()) {
   if (!IsAwake()) return;
   (this->*hook)();
-  for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->Broadcast(hook);
+  ForEachChild([hook](Node& child) { child.Broadcast(hook); });
 }
-
-// NOLINTEND(modernize-loop-convert)
 
 }  // namespace lumenwick

@@ -86,6 +86,9 @@ class Node : public SceneObject {
  private:
   friend class Scene;
 
+  template <class Visitor>
+  void ForEachChild(Visitor visit);
+
   void Wake();
   void Sleep();
 

@@ -24,7 +24,8 @@ Routine::Pause Routine::promise_type::await_transform(Wait wait) {
 
 Routine::Pause Routine::promise_type::await_transform(RoutineHandle other) {
   if (!other.IsRunning()) return {.skipped = true};
-  other._fiber->joiner = RoutineHandle(*fiber);
+  // A handle to a fiber that has been stopped would refer to the next routine to use it.
+  if (fiber->state == Fiber::eState::Running) other._fiber->joiner = RoutineHandle(*fiber);
   return await_transform(Wait{&other._fiber->life, other._life + 1});
 }
 

@@ -14,8 +14,7 @@ struct Fiber {
   enum class eState { Free, Parked, Running, Stopped };
 
   eState state = eState::Free;
-  double life =
-      0;  // grows with each end: a handle's generation, and the clock that joiners wait on
+  double life = 0;  // grows with each end: a handle's generation, and its joiners' clock
   Routine root;
   Routine::Frame current;  // the innermost part; none once the root has returned
   RoutineHandle joiner;    // goes on in the very frame in which this one returns

@@ -32,6 +32,11 @@ class RoutineTest : public EngineFixture {
     trace += '.';
   }
 
+  Routine QuitAndJoin(RoutineHandle other) {
+    host.StopAllRoutines();
+    co_await other;
+  }
+
   Routine Do(std::function<void()> action) {
     co_await NextFrame();
     action();
@@ -114,6 +119,13 @@ TEST_F(RoutineTest, ThoseStartedDuringAPassWaitForTheNext) {
   EXPECT_EQ(trace, "!");
   Step();
   EXPECT_EQ(trace, "!?" + std::string(100, 'x'));
+}
+
+TEST_F(RoutineTest, AStoppedOneLeavesNoClaimOnWhatItWouldHaveWaitedFor) {
+  host.StartRoutine(QuitAndJoin(root.StartRoutine(Tick('a', 1))));
+  host.StartRoutine(After(WaitForRealTime(60), 'x'));
+  Step(2);
+  EXPECT_EQ(trace, "a");
 }
 
 TEST_F(RoutineTest, AnErrorEndsItAndReachesTheFrameLoop) {

@@ -180,5 +180,15 @@ TEST_F(SceneTest, EveryDownGetsExactlyOneUp) {
   EXPECT_EQ(Trace(), "a.down a.cancel a.disable ");
 }
 
+TEST_F(SceneTest, ANodeThatLeavesDuringAWalkCostsItsSiblingNoTurn) {
+  Node& group = root.Add<Node>();
+  group.SetActive(false);
+  Spy& a = AddSpy(group, "a");
+  AddSpy(group, "b");
+  a.whenEnabled = [&] { a.Destroy(); };
+  group.SetActive(true);
+  EXPECT_EQ(Trace(), "a.create a.enable a.disable b.create b.enable ");
+}
+
 }  // namespace
 }  // namespace lumenwick
