@@ -23,6 +23,8 @@ class AIBase : public Behaviour {
   void MoveKeep() override {}
   void MoveDelete() override { Destroy(); }
 
+  bool HasAttack(std::string_view name) const { return FindAttack(name) != nullptr; }
+
   void SpeedDown() { _obj->SpeedDown(); }
   void EnableCreatreAni() { _obj->EnableCreateAni(); }
 

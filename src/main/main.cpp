@@ -9,6 +9,7 @@
 #include "engine/backend/assets.h"
 #include "engine/log.h"
 #include "main/game.h"
+#include "platform/asset_check.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_share_sheet.h"
 #include "platform/font_files.h"
@@ -99,10 +100,11 @@ void Play(const Options& options) {
   device.development = options.development;
 
   Assets assets(FindAssets());
+  CheckAssets(assets);
   FontFiles fonts(assets);
+  Window window(DescribeWindow(options));  // first, so that the store's troubles can be told
   SqliteStore store(device.dataFolder);
   LocalServices services({options.servicesFile, options.player});
-  Window window(DescribeWindow(options));
   SdlRenderer renderer(window, assets);
   window.SetIcon(LoadIcon(assets));
   const std::unique_ptr<Audio> audio = OpenAudio(assets);

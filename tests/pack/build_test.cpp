@@ -1,4 +1,6 @@
+#include "engine/backend/assets.h"
 #include "pack/content_fixture.h"
+#include "platform/asset_check.h"
 
 namespace lumenwick::pack {
 namespace {
@@ -42,6 +44,26 @@ TEST_F(Building, AnAssetThatFailedIsTriedAgain) {
   Write("sounds/beep.txt", "layer 0 synth 0.1 sine 440");
   EXPECT_THAT(Rebuild(), testing::Contains("sounds/beep.wav"));
   EXPECT_EQ(ReadFile(Assets() / "audio.txt"), "sound beep sounds/beep.wav 0.100\n");
+}
+
+TEST_F(Building, TheGameRefusesAnAssetThatIsNotAsItWasMade) {
+  Rebuild();
+  const auto check = [this] { CheckAssets(lumenwick::Assets(Assets())); };
+  const auto refuses = [](const std::string& file) {
+    return testing::ThrowsMessage<FatalError>(testing::EndsWith(file));
+  };
+  EXPECT_NO_THROW(check());
+
+  for (const std::string file : {"fonts/kr.ttf", "checksums.txt"}) {
+    const std::string sound = ReadFile(Assets() / file);
+    for (const std::string& bytes : {sound.substr(0, sound.size() - 1), '?' + sound.substr(1)}) {
+      WriteFile(Assets() / file, bytes);
+      EXPECT_THAT(check, refuses(file));
+    }
+    fs::remove(Assets() / file);
+    EXPECT_THAT(check, refuses(file));
+    WriteFile(Assets() / file, sound);
+  }
 }
 
 }  // namespace

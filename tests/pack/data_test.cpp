@@ -5,6 +5,7 @@ namespace lumenwick::pack {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 
 class Data : public ContentFixture {
@@ -46,14 +47,14 @@ TEST_F(Data, FragmentsAreJoinedAndTrimmedButProseStaysAsItStands) {
 TEST_F(Data, AStageBecomesAScriptForEachModeWithEveryDelayKept) {
   Write("stages/02.csv",
         "modes, delay\n"
-        "nh,    1,     bat, wave;1 | 2 | 3,,,,,,,,,\n"
+        "nh,    1,     bat, homing;1 | 2 | 3,,,,,,,,,\n"
         ",      3|2|1\n"
         "enh,   4,     imp,,,,,,,,,,\n");
   Rebuild();
 
   EXPECT_EQ(Plain("001"), "delay\n1,\n3,\n4,imp,,,,,,,,,,\n");
-  EXPECT_EQ(Plain("101"), "delay\n1,bat,wave;2,,,,,,,,,\n2,\n4,imp,,,,,,,,,,\n");
-  EXPECT_EQ(Plain("201"), "delay\n1,bat,wave;3,,,,,,,,,\n1,\n4,imp,,,,,,,,,,\n");
+  EXPECT_EQ(Plain("101"), "delay\n1,bat,homing;2,,,,,,,,,\n2,\n4,imp,,,,,,,,,,\n");
+  EXPECT_EQ(Plain("201"), "delay\n1,bat,homing;3,,,,,,,,,\n1,\n4,imp,,,,,,,,,,\n");
 }
 
 TEST_F(Data, EachFaultIsReportedOnceAtItsSourceLine) {
@@ -87,6 +88,12 @@ TEST_F(Data, EachFaultIsReportedOnceAtItsSourceLine) {
       {"stages/02.csv", stage("ex,1,bat"), "2: \"ex\" is not a choice"},
       {"stages/02.csv", stage("enh,1|2,bat"), "2: \"1|2\" needs one value"},
       {"stages/02.csv", stage("enh,1,bat|bat|owl"), "2: there is no enemy \"owl\""},
+      {"stages/02.csv", stage("enh,1,imp,dither;2"), "2: there is no behaviour \"dither\""},
+      {"stages/02.csv", stage("enh,1,imp,,StrAim|StrAim|Stray;3"),
+       "2: \"AttackBase\" has no attack pattern \"Stray\""},
+      {"tables/player.csv",
+       "id\n" + ChrRow("0,dot0,dot0,dot0,dot0" + std::string(15, ',') + "seek"),
+       "2: there is no behaviour \"seek\""},
       {"stages/02.csv", stage("en,1,imp"), "1: a stage needs a boss"},
       {"stages/02.csv", stage("enh,1,imp,boss_hydra;1") + SampleRow("en,1,imp", 13),
        "2: the hydra"},
@@ -104,6 +111,24 @@ TEST_F(Data, EachFaultIsReportedOnceAtItsSourceLine) {
 
   fs::remove(Content() / "tables/item.csv");
   EXPECT_THAT(Pack(), ElementsAre("tables/item.csv:1: this table is missing"));
+}
+
+TEST_F(Data, TheWholeGameNeedsEveryStageAndHero) {
+  const auto missing = [this] {
+    Problems problems;
+    PlanContent(Content(), problems);
+    CheckComplete(Content(), problems);
+    return problems.Lines();
+  };
+  for (const std::string stage : {"01", "02", "03", "04", "05", "06", "08", "09", "10"}) {
+    Write("stages/" + stage + ".csv", "");
+  }
+  EXPECT_THAT(missing(), ElementsAre(EndsWith("stages/07.csv:1: this stage is missing")));
+
+  Write("stages/07.csv", "");
+  Write("tables/player.csv",
+        "id\n" + ChrRow("0") + ChrRow("1") + ChrRow("2") + ChrRow("3") + ChrRow("5"));
+  EXPECT_THAT(missing(), ElementsAre(EndsWith("tables/player.csv:1: hero 4 is missing")));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "pack/build.h"
 
 #include <fmt/core.h>
+#include <zlib.h>
 
 #include <map>
 
+#include "app/text.h"
 #include "pack/parallel.h"
-#include "pack/text.h"
 
 namespace lumenwick::pack {
 namespace {
@@ -14,13 +15,15 @@ namespace {
 using Ledger = std::map<std::string, std::string>;
 
 constexpr const char* kLedgerFile = ".ledger";
+constexpr const char* kChecksumsFile = "checksums.txt";
 constexpr const char* kUnfinished = "unfinished";
 
 Ledger ReadLedger(const fs::path& out) {
   Ledger ledger;
   if (!fs::exists(out / kLedgerFile)) return ledger;
   for (const SourceLine& line : ReadLines(out / kLedgerFile)) {
-    if (const auto cells = Split(line.text, '\t'); cells.size() == 2) ledger[cells[0]] = cells[1];
+    const auto cells = Split(line.text, "\t");
+    if (cells.size() == 2) ledger.emplace(cells[0], cells[1]);
   }
   return ledger;
 }
@@ -29,6 +32,18 @@ void WriteLedger(const fs::path& out, const Ledger& ledger) {
   std::string text;
   for (const auto& [file, stamp] : ledger) text += fmt::format("{}\t{}\n", file, stamp);
   WriteFile(out / kLedgerFile, text);
+}
+
+// The data texts are left out: their cipher shows damage, and one may be swapped to try a change.
+void WriteChecksums(const fs::path& out, const Ledger& ledger) {
+  std::string text;
+  for (const auto& [file, stamp] : ledger) {
+    if (file.starts_with("data/")) continue;
+    const std::string bytes = ReadFile(out / file);
+    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    text += fmt::format("{:08x} {}\n", crc, file);
+  }
+  WriteFile(out / kChecksumsFile, text);
 }
 
 }  // namespace
@@ -72,6 +87,7 @@ std::vector<std::string> Build(const Plan& plan, const fs::path& out, Fingerprin
     }
   }
   WriteLedger(out, ledger);
+  if (!problems.Any()) WriteChecksums(out, ledger);
   return made;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/text.h"
 #include "pack/failure.h"
-#include "pack/text.h"
 
 namespace lumenwick::pack {
 
@@ -19,12 +19,13 @@ std::string ReadFile(const fs::path& file) {
 std::vector<SourceLine> ReadLines(const fs::path& file) {
   std::vector<SourceLine> lines;
   int number = 0;
-  for (std::string& text : Split(ReadFile(file), '\n')) {
+  const std::string whole = ReadFile(file);
+  for (std::string_view text : Split(whole, "\n")) {
     ++number;
-    if (text.ends_with('\r')) text.pop_back();
+    if (text.ends_with('\r')) text.remove_suffix(1);
     const size_t first = text.find_first_not_of(" \t");
-    if (first != text.npos && text[first] != '#')
-      lines.push_back({{file, number}, std::move(text)});
+    if (first == text.npos || text[first] == '#') continue;
+    lines.push_back({{file, number}, std::string(text)});
   }
   return lines;
 }

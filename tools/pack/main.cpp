@@ -25,12 +25,15 @@ struct Options {
   double zoom = 2;
 };
 
-void RunCheck(const Options& options, Problems& problems) {
-  CrossCheck(PlanContent(options.content, problems), problems);
+Plan CheckedPlan(const Options& options, Problems& problems) {
+  Plan plan = PlanContent(options.content, problems);
+  CrossCheck(plan, problems);
+  CheckComplete(options.content, problems);
+  return plan;
 }
 
 void RunBuild(const Options& options, Problems& problems) {
-  const Plan plan = PlanContent(options.content, problems);
+  const Plan plan = CheckedPlan(options, problems);
   if (problems.Any()) return;
   const auto made = Build(plan, options.out, Fingerprint().Add(PACKER_EDITION), problems);
   if (made.empty() || problems.Any()) return;
@@ -74,7 +77,7 @@ int Run(int argc, char** argv) {
     return command->callback([&, run] { run(options, problems); });
   };
 
-  contentCommand("check", "Check the content", RunCheck);
+  contentCommand("check", "Check the content", CheckedPlan);
   contentCommand("build", "Check the content, then make the assets that are out of date", RunBuild)
       ->add_option("OUT", options.out, "The assets folder")
       ->required();

@@ -7,9 +7,6 @@
 
 namespace lumenwick::pack {
 
-// Every piece between the separators, empty ones too.
-std::vector<std::string> Split(std::string_view text, char separator);
-
 // The runs of characters between white space.
 std::vector<std::string> Words(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "pack/art/name_pattern.h"
 
+#include "app/text.h"
 #include "pack/failure.h"
 #include "pack/text.h"
 
@@ -10,7 +11,10 @@ namespace {
 std::vector<std::string> GroupValues(const std::string& group) {
   constexpr double kLargest = 9999;
   const size_t dots = group.find("..");
-  if (dots == group.npos) return Split(group, '|');
+  if (dots == group.npos) {
+    const auto choices = Split(group, "|");
+    return {choices.begin(), choices.end()};
+  }
 
   const double first = ParseNumber(group.substr(0, dots));
   const double last = ParseNumber(group.substr(dots + 2));

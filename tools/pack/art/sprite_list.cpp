@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/text.h"
 #include "pack/art/atlas.h"
 #include "pack/art/drawing.h"
 #include "pack/art/name_pattern.h"
@@ -15,7 +16,7 @@ namespace {
 
 template <size_t N>
 std::array<double, N> ParseNumbers(const std::string& key, const std::string& value) {
-  const std::vector<std::string> pieces = Split(value, ',');
+  const auto pieces = Split(value, ",");
   if (pieces.size() != N) Fail("{}= takes {} numbers", key, N);
   std::array<double, N> numbers{};
   std::ranges::transform(pieces, numbers.begin(), ParseNumber);
@@ -29,13 +30,14 @@ fs::path Neighbour(const Location& where, const std::string& name) {
 }
 
 void ApplyOption(Sprite& sprite, const std::string& option) {
-  const std::vector<std::string> sides = Split(option, '=');
+  const auto sides = Split(option, "=");
   if (sides.size() != 2) Fail("\"{}\" is not of the form OPTION=VALUE", option);
-  const std::string& key = sides[0];
-  const std::string& value = sides[1];
+  const std::string key(sides[0]);
+  const std::string value(sides[1]);
   if (key == "style") {
-    for (const auto& name : Split(value, ','))
-      sprite.styles.push_back(Neighbour(sprite.where, name));
+    for (const std::string_view name : Split(value, ",")) {
+      sprite.styles.push_back(Neighbour(sprite.where, std::string(name)));
+    }
   } else if (key == "pivot") {
     sprite.pivot = ParseNumbers<2>(key, value);
   } else if (key == "slice") {

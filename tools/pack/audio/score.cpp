@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <map>
 
+#include "app/text.h"
 #include "pack/process.h"
 #include "pack/scratch_folder.h"
-#include "pack/text.h"
 
 namespace lumenwick::pack {
 
@@ -14,7 +14,8 @@ Score::Score(const std::string& abc) {
   const ScratchFolder scratch;
   WriteFile(scratch / "score.abc", abc);
   const auto log = RunProcess({"abc2midi", scratch / "score.abc", "-o", scratch / "score.mid"}).out;
-  for (const std::string& text : Split(log, '\n')) {
+  for (const std::string_view entry : Split(log, "\n")) {
+    const std::string text(entry);
     if (!text.starts_with("Error") && !text.starts_with("Warning")) continue;
     int line = 1, messageStart = 0;
     std::sscanf(text.c_str(), "%*s in line-char %d-%*d : %n", &line, &messageStart);
@@ -35,7 +36,9 @@ double Score::Seconds() const {
 
   std::map<int, int, std::greater<>> tempos;  // microseconds to a quarter, by tick, latest first
   int end = 0;
-  for (const std::string& event : Split(RunProcess({"mftext", scratch / "score.mid"}).out, '\n')) {
+  const std::string events = RunProcess({"mftext", scratch / "score.mid"}).out;
+  for (const std::string_view line : Split(events, "\n")) {
+    const std::string event(line);
     int tick = 0, tempo = 0;
     const int read = std::sscanf(event.c_str(), "Time=%d Tempo, %*[^=]=%d", &tick, &tempo);
     if (read == 2) tempos[tick] = tempo;

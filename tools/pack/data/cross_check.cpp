@@ -5,14 +5,19 @@
 #include "app/resource_mgr.h"
 #include "app/text.h"
 #include "app/util.h"
+#include "behaviours/ai_base.h"
+#include "behaviours/behaviour_table.h"
+#include "bosses/boss_table.h"
 #include "data/story_script.h"
 #include "data/tables.h"
-#include "pack/text.h"
+#include "world/behaviour_factory.h"
 
 namespace lumenwick::pack {
 namespace {
 
 constexpr std::size_t kLanguages = std::tuple_size_v<decltype(LocalTextData::text)>;
+
+std::string_view NameIn(std::string_view spec) { return spec.substr(0, spec.find(';')); }
 
 class Checker {
  public:
@@ -74,6 +79,13 @@ class Checker {
            "there is no bullet or enemy \"{}\"", id);
   }
 
+  void ExpectBehaviour(std::string_view ai, std::string_view atk = {}) {
+    const auto behaviour = BehaviourFactory::Create(ai);
+    if (!behaviour) return Expect(false, "there is no behaviour \"{}\"", NameIn(ai));
+    Expect(atk.empty() || static_cast<const AIBase&>(*behaviour).HasAttack(NameIn(atk)),
+           "\"{}\" has no attack pattern \"{}\"", NameIn(ai), NameIn(atk));
+  }
+
   bool ExpectFirst(std::set<std::string>& ids, const std::string& id) {
     const bool first = ids.insert(id).second;
     Expect(first, "the key '{}' is repeated", id);
@@ -92,14 +104,15 @@ class Checker {
     const Row row = Row::WithoutEmptyCells(line);
     const bool timed = row.size() > SprAniData::kFirstFrame && row.Float(1) > 0;
     Expect(timed, "an animation needs a name, an interval and a frame");
-    for (int cell = SprAniData::kFirstFrame; cell < row.size(); ++cell)
+    for (int cell = SprAniData::kFirstFrame; cell < row.size(); ++cell) {
       ExpectSprite(row.Text(cell));
+    }
   }
 
   void CheckText(const DataLine& line) {
-    const std::vector<std::string> cells = Split(line.text, ',');
+    const auto cells = Split(line.text, ",");
     Expect(cells.size() <= 1 + kLanguages, "a text can hold no comma");
-    Expect(cells.size() > kLanguages && std::ranges::none_of(cells, &std::string::empty),
+    Expect(cells.size() > kLanguages && std::ranges::none_of(cells, &std::string_view::empty),
            "a text needs its id and all {} languages", kLanguages);
   }
 
@@ -109,6 +122,7 @@ class Checker {
     for (const ChrAttackData& attack : hero.atkdata) {
       Expect(attack.bullet.empty() || BulletTable.Get(attack.bullet), "there is no bullet \"{}\"",
              attack.bullet);
+      if (!attack.ai.empty()) ExpectBehaviour(attack.ai);
     }
     const int skin = DefaultSkin(row.Int(0));
     Expect(ChrSkinTable.Get(skin), "there is no skin {}, this hero's default", skin);
@@ -151,9 +165,10 @@ class Checker {
       _where = LocationOf(line);
       last = StageEventData::Read(row, 0);
       Expect(EnemyTable.Get(last->enemyid), "there is no enemy \"{}\"", last->enemyid);
+      ExpectBehaviour(last->ainame, last->atkname);
     }
     Expect(last.has_value(), "a stage needs a boss in every mode");
-    Expect(!last || Split(last->ainame, ';').front() != "boss_hydra",
+    Expect(!last || NameIn(last->ainame) != "boss_hydra",
            "the hydra cannot be the last event: if it escapes, the stage never ends");
   }
 
@@ -200,7 +215,22 @@ class Checker {
 }  // namespace
 
 void CrossCheck(const Plan& plan, Problems& problems) {
-  if (!problems.Any()) Checker(plan, problems).Run();
+  if (problems.Any()) return;
+  BehaviourFactory::Register(BehaviourTable());
+  BehaviourFactory::Register(BossTable());
+  Checker(plan, problems).Run();
+}
+
+void CheckComplete(const fs::path& content, Problems& problems) {
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    const fs::path file = content / fmt::format("stages/{:02}.csv", stage);
+    if (!fs::exists(file)) problems.Report({file}, "this stage is missing");
+  }
+  if (problems.Any()) return;
+  for (int chrid = 0; chrid < kChrCount; ++chrid) {
+    if (ChrTable.Get(chrid)) continue;
+    problems.Report({content / "tables/player.csv"}, fmt::format("hero {} is missing", chrid));
+  }
 }
 
 }  // namespace lumenwick::pack

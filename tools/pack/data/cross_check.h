@@ -9,4 +9,7 @@ namespace lumenwick::pack {
 // since a table that was read halfway would make a flood of false ones.
 void CrossCheck(const Plan& plan, Problems& problems);
 
+// After that: every stage and hero that a player can choose is there.
+void CheckComplete(const fs::path& content, Problems& problems);
+
 }  // namespace lumenwick::pack

@@ -8,7 +8,6 @@
 #include "app/text.h"
 #include "app/util.h"
 #include "pack/failure.h"
-#include "pack/text.h"
 
 namespace lumenwick::pack {
 namespace {
@@ -18,9 +17,9 @@ using Cells = std::vector<std::string>;
 
 constexpr std::string_view kModeLetters = "enh";
 
-Cells TrimmedPieces(std::string_view text, char separator) {
+Cells TrimmedPieces(std::string_view text, std::string_view separator) {
   Cells pieces;
-  for (const std::string& piece : Split(text, separator)) pieces.emplace_back(Trim(piece));
+  for (const std::string_view piece : Split(text, separator)) pieces.emplace_back(Trim(piece));
   return pieces;
 }
 
@@ -35,7 +34,7 @@ void RequireExtension(const fs::path& file, std::string_view extension) {
 void AppendFragment(DataSource& table, const fs::path& file) {
   RequireExtension(file, ".csv");
   for (bool first = true; const SourceLine& source : ReadLines(file)) {
-    const DataLine line = LineOf(TrimmedPieces(source.text, ','), source.where);
+    const DataLine line = LineOf(TrimmedPieces(source.text, ","), source.where);
     if (first) table.headers.push_back(line);
     if (!first || table.text.lines.empty()) table.text.lines.push_back(line);
     first = false;
@@ -52,9 +51,9 @@ DataSource ReadTable(const fs::path& path, Problems& problems) {
 
 // Each field of a spec chooses by itself.
 std::string ChooseForMode(const std::string& cell, int mode) {
-  Cells fields = TrimmedPieces(cell, ';');
+  Cells fields = TrimmedPieces(cell, ";");
   for (std::string& field : fields) {
-    const Cells choices = TrimmedPieces(field, '|');
+    const Cells choices = TrimmedPieces(field, "|");
     if (choices.size() == kModeCount) {
       field = choices[mode];
     } else if (choices.size() > 1) {
@@ -86,7 +85,7 @@ DataSource ReadScript(const fs::path& file, int mode, Problems& problems) {
   DataSource script{Script, file, {.name = fmt::format("{:03}", RecordId(number - 1, mode))}};
   std::vector<DataLine>& lines = script.text.lines;
   for (const SourceLine& source : ReadLines(file)) {
-    const Cells cells = TrimmedPieces(source.text, ',');
+    const Cells cells = TrimmedPieces(source.text, ",");
     problems.Try(source.where, [&] {
       const bool header = lines.empty();
       lines.push_back(LineOf(
