@@ -7,6 +7,9 @@ namespace lumenwick {
 
 inline constexpr Vec2 kFieldSize{640, 960};
 
+// For what takes touches: a screen of another shape has room beside the field, which counts too.
+inline constexpr Vec2 kWholeScreen = Rect::Everything().size();
+
 // From the bottom up. The start page lies under the world, whose shots are its weapon preview.
 namespace layer {
 

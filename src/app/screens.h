@@ -33,7 +33,7 @@ class Screens {
   virtual void ForceOffGPGSUI() {}
 
   // The message box: a notice, and a question whose action runs on Yes.
-  virtual void ShowNotice(std::string_view /*text*/) {}
+  virtual void ShowNotice(std::string_view /*title*/, std::string_view /*text*/) {}
   virtual void Ask(std::string_view /*text*/, const std::function<void()>& /*action*/) {}
 
   // A question to wait for; `result` is told whether the answer was Yes.

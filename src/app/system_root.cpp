@@ -32,6 +32,7 @@ Node& AddSheet(Node& parent, std::string name, Layer layer) {
 
 Node& AddBlocker(Node& parent, std::string name) {
   Node& blocker = AddSheet(parent, std::move(name), layer::kOverlay);
+  blocker.size = kWholeScreen;
   blocker.touchable = true;
   return blocker;
 }
@@ -126,7 +127,7 @@ void SystemRoot::Step() {
   const Clock& clock = Engine::clock();
   _deltaTime = std::min(clock.deltaTime, frameTime) * timeScale;
   _time += _deltaTime;
-  if (Engine::BackKeyDown() && clock.realTime > _escapetime) OnBackKey();
+  if (Engine::BackKeyDown() && clock.realTime > escapetime) OnBackKey();
 }
 
 void SystemRoot::OnBackKey() {
@@ -138,7 +139,7 @@ void SystemRoot::OnBackKey() {
 }
 
 void SystemRoot::EscapeTime(float delay) {
-  instance->_escapetime = Engine::clock().realTime + delay;
+  instance->escapetime = Engine::clock().realTime + delay;
 }
 
 void SystemRoot::GoPage(std::string_view newpage) {
@@ -197,16 +198,16 @@ bool SystemRoot::IsShown(std::string_view uiname) {
 }
 
 void SystemRoot::IncPause() {
-  if (instance->_pausewindow++ == 0) SoundMgr::StopAllSound();
+  if (instance->pausewindow++ == 0) SoundMgr::StopAllSound();
   Engine::clock().timeScale = 0;
 }
 
 void SystemRoot::DecPause() {
-  if (--instance->_pausewindow <= 0) ResetPause();
+  if (--instance->pausewindow <= 0) ResetPause();
 }
 
 void SystemRoot::ResetPause() {
-  instance->_pausewindow = 0;
+  instance->pausewindow = 0;
   Engine::clock().timeScale = 1;
 }
 

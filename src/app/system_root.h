@@ -100,8 +100,8 @@ class SystemRoot final : public Node {
   UIContainer _pages;
   UIContainer _uis;
   std::vector<Dialog*> _dlgstack;
-  int _pausewindow = 0;
-  double _escapetime = 0;
+  int pausewindow = 0;
+  double escapetime = 0;
   RoutineHandle _startup;
   RoutineHandle _transition;
   std::optional<std::string> _nextpage;

@@ -7,7 +7,7 @@ namespace lumenwick {
 
 UIFade::UIFade() : Node("fade") {
   instance = this;
-  size = kFieldSize;
+  size = kWholeScreen;
   layer = layer::kOverlay;
   touchable = true;
 }
@@ -29,7 +29,7 @@ void UIFade::Block(Color color) {
 }
 
 void UIFade::Draw(DrawList& list, const DrawState& state) const {
-  list.Fill(state, bounds(), _color);
+  list.Fill(state, Rect::Around({}, kFieldSize), _color);
 }
 
 }  // namespace lumenwick

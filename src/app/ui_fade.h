@@ -16,6 +16,7 @@ class UIFade final : public Node {
   Color color() const { return _color; }
 
   void TransparentBlock() { Block(kClear); }
+  void Black() { Block(kBlack); }
   void Shadow() { Block(kBlack.WithAlpha(0.3f)); }
   void UnBlock() { SetActive(false); }
 

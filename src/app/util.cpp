@@ -48,6 +48,8 @@ std::string StageTextFormat(int loopstage) {
   return StageTextFormat(loopstage / kStageCount, loopstage % kStageCount);
 }
 
-void ShowMsgDlg(std::string_view msg) { Screens::instance->ShowNotice(msg); }
+void ShowMsgDlg(std::string_view title, std::string_view msg) {
+  Screens::instance->ShowNotice(title, msg);
+}
 
 }  // namespace lumenwick::Util

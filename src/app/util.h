@@ -38,7 +38,9 @@ float GetAniWidth(std::string_view aniname);  // of the first frame, or of a spr
 std::string StageTextFormat(int loop, int stage);
 std::string StageTextFormat(int loopstage);
 
-void ShowMsgDlg(std::string_view msg);
+// A notice with an OK button.
+void ShowMsgDlg(std::string_view title, std::string_view msg);
+inline void ShowMsgDlg(std::string_view msg) { ShowMsgDlg("", msg); }
 
 }  // namespace Util
 }  // namespace lumenwick

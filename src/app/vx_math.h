@@ -26,8 +26,15 @@ inline float DeltaAngle(float src, float dest) {
   return turn > 180 ? turn - 360 : turn;
 }
 
+inline float Sqrt(float val) { return std::sqrt(val); }
+
 inline float Dist(Vec2 delta) { return delta.Length(); }
 inline float Dist(float dx, float dy) { return Dist({dx, dy}); }
 inline float Dist(Vec2 src, Vec2 dest) { return Dist(dest - src); }
+
+// Numbers the cells of a square grid that reaches `_anglerange` cells each way from (0, 0).
+inline constexpr int _anglerange = 50;
+inline constexpr int _anglewidth = 2 * _anglerange + 1;
+constexpr int angleindex(int x, int y) { return y + _anglerange + _anglewidth * (x + _anglerange); }
 
 }  // namespace lumenwick::VXMath

@@ -18,9 +18,4 @@ void ExpCurve::Read(const DataText& text) {
   _expmax = _data.back();
 }
 
-int ExpCurve::Exp(int lv) const {
-  if (lv >= _lvmax) return _expmax;
-  return lv >= 0 && lv < std::ssize(_data) ? _data[lv] : 0;
-}
-
 }  // namespace lumenwick

@@ -15,7 +15,10 @@ class ExpCurve {
   void Read(const DataText& text);
 
   // From level index `lv` to the next.
-  int Exp(int lv) const;
+  int Exp(int lv) const { return lv < _lvmax ? Get(lv) : _expmax; }
+
+  // A row of the text; 0 when there is none.
+  int Get(int key) const { return key >= 0 && key < std::ssize(_data) ? _data[key] : 0; }
 
  private:
   std::vector<int> _data;

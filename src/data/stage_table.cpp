@@ -1,7 +1,6 @@
 #include "data/stage_table.h"
 
 #include "app/format.h"
-#include "engine/string_map.h"
 
 namespace lumenwick {
 
@@ -33,7 +32,7 @@ StageTableData StageTableData::Read(const DataText& text) {
 }
 
 const StageTableData* StageCatalog::TryGet(int id) {
-  if (const StageTableData* known = Lookup(_data, id)) return known;
+  if (const StageTableData* known = Get(id)) return known;
   std::optional<StageTableData> script = Load(id);
   return script ? &(_data[id] = std::move(*script)) : nullptr;
 }

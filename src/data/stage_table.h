@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/data_text.h"
+#include "engine/string_map.h"
 #include "engine/vec2.h"
 
 namespace lumenwick {
@@ -35,6 +36,9 @@ class StageCatalog {
   // By record id; null when there is no such script. Each is read when it is first asked for.
   const StageTableData* TryGet(int id);
   static std::optional<StageTableData> Load(int id);
+
+  // Only a script that has been read already.
+  const StageTableData* Get(int id) const { return Lookup(_data, id); }
 
  private:
   std::map<int, StageTableData> _data;

@@ -9,17 +9,19 @@
 namespace lumenwick {
 
 void QuestLog::Init() {
-  _list = {
-      {"unlocked_stage", {1, 5, 10, 20, 30}},
-      {"total_played", {6, 50, 400, 2'000, 5'000}},
-      {"total_cleared", {1, 10, 50, 300, 1'000}},
-      {"total_kill", {300, 4'000, 20'000, 120'000, 400'000}},
-      {"total_item", {1'000, 30'000, 150'000, 1'000'000, 5'000'000}},
-      {"total_xp", {10'000, 100'000, 500'000, 3'000'000, 10'000'000}},
-  };
+  AddQuest("unlocked_stage", {1, 5, 10, 20, 30});
+  AddQuest("total_played", {6, 50, 400, 2'000, 5'000});
+  AddQuest("total_cleared", {1, 10, 50, 300, 1'000});
+  AddQuest("total_kill", {300, 4'000, 20'000, 120'000, 400'000});
+  AddQuest("total_item", {1'000, 30'000, 150'000, 1'000'000, 5'000'000});
+  AddQuest("total_xp", {10'000, 100'000, 500'000, 3'000'000, 10'000'000});
   for (int chrid = 0; chrid < kChrCount; ++chrid) {
-    _list.push_back({Format("chrlv{0}", chrid), {9, 24, 49, 69, 99}});
+    AddQuest(Format("chrlv{0}", chrid), {9, 24, 49, 69, 99});
   }
+}
+
+void QuestLog::AddQuest(std::string id, const QuestItem::Steps& p) {
+  if (!Data(id)) _list.emplace_back(std::move(id), p);
 }
 
 void QuestLog::Reload() {
@@ -45,6 +47,10 @@ void QuestLog::UpdateAll() {
 QuestItem* QuestLog::Data(std::string_view id) {
   const auto found = std::ranges::find(_list, id, &QuestItem::_id);
   return found == _list.end() ? nullptr : &*found;
+}
+
+QuestItem* QuestLog::Data(int index) {
+  return index >= 0 && index < std::ssize(_list) ? &_list[index] : nullptr;
 }
 
 }  // namespace lumenwick

@@ -14,15 +14,19 @@ class QuestLog {
   static constexpr int kExpPerStep = 10;  // percent
   static constexpr int kGoldPerStep = 3;
 
-  // Makes the quests, which then stay where they are.
+  // Makes the quests, which stay where they are until another is added.
   void Init();
+  void AddQuest(std::string id, const QuestItem::Steps& p);  // unless the id is taken
 
   // Takes in the store's step flags, and brings the quest dialog and the totals up to date.
   void Reload();
   void UpdateAll();
 
   std::span<QuestItem> list() { return _list; }
-  QuestItem* Data(std::string_view id);  // null for an unknown id
+
+  // Null when there is no such quest.
+  QuestItem* Data(std::string_view id);
+  QuestItem* Data(int index);
 
   // As of the last UpdateAll.
   int newrewards() const { return _newrewards; }

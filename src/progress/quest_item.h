@@ -24,6 +24,9 @@ class QuestItem {
   void Load();
   void Reset();
 
+  bool IsCompleted(int index) const {
+    return index >= 0 && index < kStepCount && _completed[index];
+  }
   int StepCount() const { return kStepCount; }
   int CurStep() const;  // the first that is not collected, or StepCount
   int CompletedCount() const { return CurStep(); }

@@ -45,6 +45,7 @@ class Records {
   Stored<bool> pxclicked{"pxclicked"};
 
   Stored<bool> opt_sound{"opt_sound", true};
+  Stored<bool> opt_music{"opt_music", true};
   Stored<float> opt_movespeed{"opt_movespeed", 2};
   Stored<float> opt_doubletap{"opt_doubletap", 0.2f};
   Stored<int> opt_itemskin{"opt_itemskin", 0, {0, kItemSkinCount - 1}};
@@ -61,12 +62,15 @@ class Records {
 
   static int LEVEL_MAX();
   static int required_exp(int level);
+  int chr_required_exp(int chrid) const { return required_exp(chrlv[chrid]); }
 
   // Levelling goes on past LEVEL_MAX.
   void AddExp(int chrid, int exp);
 
   // Once for each store: takes over the best scores that were kept in 32 bits.
   void Migrate();
+
+  static void ResetAllRecords() { Engine::store().EraseAll(); }
 
   // All progress as one enciphered text, and back. A blob that is refused changes nothing.
   std::string SerializeCloud();

@@ -21,8 +21,8 @@ void UIScreens::RebuildStartPage() { UIPageStart::instance->OnEnter(); }
 void UIScreens::UpdateGPGSUI() { UIPageStart::instance->UpdateGPGSUI(); }
 void UIScreens::ForceOffGPGSUI() { UIPageStart::instance->ForceOffGPGSUI(); }
 
-void UIScreens::ShowNotice(std::string_view text) {
-  SystemRoot::instance->StartRoutine(UIDlgMsg::Show("", std::string(text)));
+void UIScreens::ShowNotice(std::string_view title, std::string_view text) {
+  SystemRoot::instance->StartRoutine(UIDlgMsg::Show(std::string(title), std::string(text)));
 }
 
 void UIScreens::Ask(std::string_view text, const std::function<void()>& action) {

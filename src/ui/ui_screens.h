@@ -14,7 +14,7 @@ class UIScreens final : public Screens {
   void UpdateGPGSUI() override;
   void ForceOffGPGSUI() override;
 
-  void ShowNotice(std::string_view text) override;
+  void ShowNotice(std::string_view title, std::string_view text) override;
   void Ask(std::string_view text, const std::function<void()>& action) override;
   Routine AskAndWait(std::string_view text, const std::function<void(bool)>& result) override;
 

@@ -1,5 +1,6 @@
 #include "world/input_area.h"
 
+#include "app/field.h"
 #include "engine/engine.h"
 #include "progress/user_data.h"
 #include "world/page_game.h"
@@ -7,7 +8,7 @@
 namespace lumenwick {
 
 InputArea::InputArea() : Node("inputarea") {
-  size = Rect::Everything().size();
+  size = kWholeScreen;
   touchable = true;
 }
 

@@ -8,7 +8,7 @@ namespace lumenwick {
 namespace {
 
 struct Notices final : Screens {
-  void ShowNotice(std::string_view text) override { shown += text; }
+  void ShowNotice(std::string_view /*title*/, std::string_view text) override { shown += text; }
 
   std::string shown;
 };

@@ -21,7 +21,9 @@ class NotingScreens final : public Screens {
 
   void RebuildStartPage() override { _shown.emplace_back("rebuild"); }
   void ForceOffGPGSUI() override { _shown.emplace_back("sign-in button"); }
-  void ShowNotice(std::string_view text) override { _shown.emplace_back(text); }
+  void ShowNotice(std::string_view /*title*/, std::string_view text) override {
+    _shown.emplace_back(text);
+  }
 
   void Ask(std::string_view text, const std::function<void()>& action) override {
     _shown.emplace_back(text);

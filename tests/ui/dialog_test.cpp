@@ -62,6 +62,24 @@ TEST_F(DialogTest, ADialogIsModalAndMayRefuseTheBackKey) {
   EXPECT_TRUE(probe.IsActive());
 }
 
+TEST_F(DialogTest, TheRoomBesideTheFieldIsCoveredToo) {
+  game->Resize({1920, 960});
+  Step();
+  const auto reachesThePlay = [] {
+    return Engine::scene().HitTest({-700, 0})->name == "inputarea";
+  };
+  EXPECT_TRUE(reachesThePlay());
+
+  Probe& probe = Open({});
+  EXPECT_FALSE(reachesThePlay());
+  probe.OnCloseDlg();
+  SystemRoot::Connecting(true);
+  EXPECT_FALSE(reachesThePlay());
+  SystemRoot::Connecting(false);
+  SystemRoot::GoStartPage();
+  EXPECT_FALSE(reachesThePlay());
+}
+
 TEST_F(DialogTest, OnlyYesRunsTheActionOfAQuestion) {
   Ask("no");
   Tap("msg_no");

@@ -7,13 +7,13 @@ namespace lumenwick {
 
 UIDlg::UIDlg(std::string uiname, Flags flags)
     : Node(std::move(uiname)), _pauseonopen(flags.pauseonopen), _enableback(flags.enableback) {
-  size = kFieldSize;
+  size = kWholeScreen;
   touchable = true;
 }
 
 void UIDlg::OnMessage(std::string_view message) {
-  if (message == kOnEnter) OnOpenDlg();
-  if (message == kOnLeave) OnCloseDlg();
+  if (message == kOnEnter) OnEnter();
+  if (message == kOnLeave) OnLeave();
 }
 
 void UIDlg::OnOpenDlg() {

@@ -19,6 +19,8 @@ class UIDlg : public Node, public Dialog {
   bool _enableback;
 
   void OnMessage(std::string_view message) override;
+  void OnEnter() { OnOpenDlg(); }
+  void OnLeave() { OnCloseDlg(); }
 
   void OnOpenDlg();
   void OnCloseDlg();  // nothing when it is closed already

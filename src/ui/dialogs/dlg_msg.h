@@ -18,6 +18,7 @@ class UIDlgMsg final : public UIDlg {
 
   // A question whose `action` runs on Yes, once the box is gone.
   static void Show(std::string_view title, std::string_view text, Action action);
+  static Routine ShowProc(std::string title, std::string text, Action action);
 
   static void SetDlg(std::string_view title, std::string_view text, bool ok);
 
@@ -26,8 +27,6 @@ class UIDlgMsg final : public UIDlg {
   void OnClickBack() override;
 
  private:
-  static Routine ShowProc(std::string title, std::string text, Action action);
-
   void FitFrame();
   void Answer(bool yes);
   Routine CloseIfAbandoned();

@@ -19,8 +19,10 @@ class UIImageColorAni final : public Image {
   void Update() override {
     if (_interval == 0 || _colorlist.empty()) return;
     const double t = (Engine::clock().time - starttime) / _interval;
-    const std::size_t i = FloorToInt(t) % _colorlist.size();
-    color = Lerp(_colorlist[i], _colorlist[(i + 1) % _colorlist.size()], t - std::floor(t));
+    const int count = static_cast<int>(_colorlist.size());
+    const int turn = FloorToInt(t) % count;
+    const int i = turn < 0 ? count - 1 : turn;
+    color = Lerp(_colorlist[i], _colorlist[(i + 1) % count], t - std::floor(t));
   }
 
   double starttime = 0;
