@@ -27,6 +27,7 @@ constexpr float kBossShakeSeconds = 2;
 constexpr int kBossLastBlasts = 10;
 
 constexpr int kHpBarOrder = -2000;  // under the particles
+constexpr float kHpBarGap = 8;      // below the drawing
 
 }  // namespace
 
@@ -200,7 +201,7 @@ void EnemyObj::DrawHpBar(DrawList& list, const DrawState& field) const {
   SpriteRenderer bar{.sprite = _hpbarroot,
                      .layer = layer::kEffect,
                      .order = kHpBarOrder,
-                     .position = {0, -_sprwidth},
+                     .position = {0, -_sprwidth / 2 - kHpBarGap},
                      .scale = {scale, scale}};
   DrawPart(list, field, bar);
   bar.sprite = _hpbar;
