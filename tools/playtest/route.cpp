@@ -16,7 +16,7 @@ constexpr float kForesight = 0.6f;  // seconds
 constexpr float kComfortableGap = 24;
 
 // How far below its target each hero's weapon works best.
-constexpr std::array<float, kChrCount> kReach{380, 260, 300, 420, 300, 400};
+constexpr std::array<float, kChrCount> kReach{480, 300, 400, 500, 400, 480};
 constexpr Vec2 kHome{0, -250};
 constexpr Rect kFiringLine{{-250, -340}, {250, 0}};
 constexpr float kShotSpeed = 1500;  // roughly, for leading a target
