@@ -2,6 +2,7 @@
 #include "playtest/commands/commands.h"
 #include "playtest/play_report.h"
 #include "progress/save_data.h"
+#include "progress/user_data.h"
 
 namespace lumenwick {
 namespace {
@@ -16,6 +17,7 @@ struct Arguments {
   bool bossAttack = false;
   std::string bot = "dodge";
   bool invincible = false;
+  bool flawless = false;
   std::uint64_t seed = 1;
   std::string shots;
 };
@@ -29,6 +31,7 @@ void Play(const Arguments& args) {
                   .loop = args.loop - 1,
                   .level = level - 1,
                   .bossAttack = args.bossAttack});
+  UserData.invincible = args.flawless;
   const PlayReport report = PlayOut(
       game, {.idle = args.bot == "idle", .invincible = args.invincible, .shots = args.shots});
   fmt::print(
@@ -61,6 +64,7 @@ void AddPlayCommand(CLI::App& app) {
       ->check(CLI::IsMember({"dodge", "idle"}))
       ->capture_default_str();
   play.add_flag("--invincible", args->invincible, "Hits count, but take no hit points");
+  play.add_flag("--flawless", args->flawless, "Hits do nothing: the coin counter never breaks");
   AddSeedOption(play, args->seed);
   play.add_option("--shots", args->shots, "Writes a picture every five seconds")->type_name("DIR");
   play.callback([args] { Play(*args); });
