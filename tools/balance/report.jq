@@ -1,4 +1,4 @@
-# Prints the measured tables and the targets, as Markdown.
+# Prints the measured tables and the targets, as Markdown. $campaigns holds the campaigns' reports.
 include "plays";
 
 def tenths: . * 10 | round | "\(. / 10 | floor).\(. % 10)";
@@ -55,6 +55,9 @@ def target_table:
       | rising("and over stages 1-3, 4-7 and 8-10 (\($mode))"))),
   (trial("mortal") | script(1; "easy") | percent(.outcome == "result")
    | target("stage 1 on Easy is cleared nine times in ten"; "\(.) %"; . >= 90)),
+  ($campaigns
+   | always("a campaign on Normal reaches the ending"; .ending),
+     within("in at most 30 plays, and not without a death"; .plays; 11; 30)),
   (trial("idle") | always("an idle player dies on Normal"; .outcome == "gameover")),
   ([stages as $stage | modes as $mode | script($stage; $mode) | spread]
    | within("the slowest hero's boss time is at most 1.5 times the fastest's"; .; 1; 1.5));
