@@ -226,7 +226,7 @@ TEST_P(BossDeath, StopsItsFireAndLeadsToTheResult) {
   ASSERT_TRUE(boss.IsDamageable());
   const ColObj* const dead = &boss;
   shots.clear();
-  boss.Damaged(boss._hpmax, true);
+  boss.Damaged(boss._curhp, true);
   EXPECT_GT(RunUntil([] { return page()._status() == eStageStatus::Result; }), 2);
   EXPECT_THAT(Logged(&Shot::parent), Not(Contains(dead)));
 }
