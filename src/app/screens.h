@@ -29,18 +29,11 @@ class Screens {
 
   // The start page.
   virtual void RebuildStartPage() {}
-  virtual void UpdateGPGSUI() {}
   virtual void ForceOffGPGSUI() {}
 
   // The message box: a notice, and a question whose action runs on Yes.
   virtual void ShowNotice(std::string_view /*title*/, std::string_view /*text*/) {}
   virtual void Ask(std::string_view /*text*/, const std::function<void()>& /*action*/) {}
-
-  // A question to wait for; `result` is told whether the answer was Yes.
-  virtual Routine AskAndWait(std::string_view /*text*/,
-                             const std::function<void(bool)>& /*result*/) {
-    return {};
-  }
 
   // Dialogs that decide for themselves whether to open.
   static constexpr int kMoveHint = 1;

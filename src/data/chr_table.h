@@ -19,6 +19,8 @@ struct ChrAttackData {
 };
 
 struct ChrTableData {
+  static constexpr float kShadowDepth = 0.75f;  // of its width
+
   std::string left;
   std::string down;
   std::string right;

@@ -26,32 +26,48 @@ std::string CoverPng() {
   return cover ? Engine::assets().Load(cover->texture->asset).value_or("") : "";
 }
 
-void OnSavedGameWritten(bool written) { Finish(written ? "cloudsavesuccess" : "cloudsavefailed"); }
+}  // namespace
 
-void OnSavedGameOpenedToSave(bool opened) {
-  if (!opened) return OnSavedGameWritten(false);
-  GameServices::Snapshot snapshot{
-      .bytes = SaveData.SerializeCloud(),
-      .description = fmt::format("Saved game at {:%F %T}", fmt::localtime(std::time(nullptr))),
-      .coverPng = CoverPng()};
-  GPGSUtil::client().CommitSnapshot(kSnapshot, std::move(snapshot), OnSavedGameWritten);
+void GPGSUtil::SaveToCloud() { OpenSavedGame(kSnapshot, /*bSave=*/true); }
+
+void GPGSUtil::LoadFromCloud() { OpenSavedGame(kSnapshot, /*bSave=*/false); }
+
+// The client opens nothing for a player who is signed out.
+void GPGSUtil::OpenSavedGame(const std::string& filename, bool bSave) {
+  const auto onOpened = bSave ? OnSavedGameOpenedToSave : OnSavedGameOpenedToRead;
+  client().OpenSnapshot(filename, [=](bool status) { onOpened(status, filename); });
 }
 
-void OnSavedGameDataRead(const std::optional<std::string>& data) {
+void GPGSUtil::OnSavedGameOpenedToSave(bool status, const std::string& snapshot) {
+  if (!status) return OnSavedGameWritten(false);
+  SaveGame(snapshot, SaveData.SerializeCloud());
+}
+
+void GPGSUtil::SaveGame(const std::string& snapshot, std::string savedData) {
+  GameServices::Snapshot update{
+      .bytes = std::move(savedData),
+      .description = fmt::format("Saved game at {:%F %T}", fmt::localtime(std::time(nullptr))),
+      .coverPng = CoverPng()};
+  client().CommitSnapshot(snapshot, std::move(update), OnSavedGameWritten);
+}
+
+void GPGSUtil::OnSavedGameWritten(bool status) {
+  Finish(status ? "cloudsavesuccess" : "cloudsavefailed");
+}
+
+void GPGSUtil::OnSavedGameOpenedToRead(bool status, const std::string& snapshot) {
+  if (!status) return OnSavedGameDataRead(std::nullopt);
+  LoadGameData(snapshot);
+}
+
+void GPGSUtil::LoadGameData(const std::string& snapshot) {
+  client().ReadSnapshot(snapshot, OnSavedGameDataRead);
+}
+
+void GPGSUtil::OnSavedGameDataRead(const std::optional<std::string>& data) {
   if (!data || !SaveData.DeserializeCloud(*data)) return Finish("cloudloadfailed");
   Screens::instance->RebuildStartPage();
   Finish("cloudloadsuccess");
 }
-
-void OnSavedGameOpenedToRead(bool opened) {
-  if (!opened) return OnSavedGameDataRead(std::nullopt);
-  GPGSUtil::client().ReadSnapshot(kSnapshot, OnSavedGameDataRead);
-}
-
-}  // namespace
-
-void GPGSUtil::SaveToCloud() { client().OpenSnapshot(kSnapshot, OnSavedGameOpenedToSave); }
-
-void GPGSUtil::LoadFromCloud() { client().OpenSnapshot(kSnapshot, OnSavedGameOpenedToRead); }
 
 }  // namespace lumenwick

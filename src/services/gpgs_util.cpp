@@ -83,19 +83,22 @@ void GPGSUtil::Init() {
 
 void GPGSUtil::SignIn(std::function<void()> callback) {
   if (IsSignedIn()) {
-    if (_instance->_actionsignin) _instance->_actionsignin();
+    if (_instance->actionsignin) _instance->actionsignin();
     return;
   }
   UIFade::instance->Shadow();
-  _instance->_actionsignin = std::move(callback);
+  _instance->actionsignin = std::move(callback);
+  ++_instance->_signInsUnderWay;
   client().SignIn([](bool result) { _instance->cbSignIn(result); });
 }
 
 void GPGSUtil::cbSignIn(bool result) {
+  --_signInsUnderWay;
+
   // A page change has taken the shade over for its fade, and lifts it itself.
   if (!SystemRoot::IsChangingPage()) UIFade::instance->UnBlock();
 
-  const std::function<void()> callback = std::exchange(_actionsignin, {});
+  const std::function<void()> callback = std::exchange(actionsignin, {});
   if (result) {
     SaveData.signin_mode = kSignInAtStart;
     LoadAchievements();
@@ -112,13 +115,18 @@ void GPGSUtil::SignOut() {
 }
 
 void GPGSUtil::LoadAchievements() {
-  _client.LoadAchievements([this](const std::vector<GameServices::Achievement>& achievements) {
-    _mapachievements.clear();
-    for (const auto& [id, completed] : achievements) _mapachievements[id] = completed;
-  });
+  _client.LoadAchievements(std::bind_front(&GPGSUtil::HandleAchievementsLoaded, this));
+}
+
+void GPGSUtil::HandleAchievementsLoaded(
+    const std::vector<GameServices::Achievement>& achievements) {
+  _mapachievements.clear();
+  for (const auto& [id, completed] : achievements) _mapachievements[id] = completed;
+  _achievementsinitialized = true;
 }
 
 void GPGSUtil::CompleteAchievement(std::string_view id) {
+  if (!_instance->_achievementsinitialized) return;
   const bool* completed = Lookup(_instance->_mapachievements, id);
   if (completed && !*completed) client().ReportAchievement(std::string(id));
 }

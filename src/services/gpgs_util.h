@@ -22,6 +22,7 @@ class GPGSUtil {
 
   static GameServices& client() { return _instance->_client; }
   static bool IsSignedIn() { return client().IsSignedIn(); }
+  static bool IsSigningIn() { return _instance->_signInsUnderWay > 0; }
 
   static void Init();
 
@@ -51,11 +52,23 @@ class GPGSUtil {
  private:
   void cbSignIn(bool result);
   void LoadAchievements();
+  void HandleAchievementsLoaded(const std::vector<GameServices::Achievement>& achievements);
+
+  // In cloud_save.cpp. An open snapshot is known by its name.
+  static void OpenSavedGame(const std::string& filename, bool bSave);
+  static void OnSavedGameOpenedToSave(bool status, const std::string& snapshot);
+  static void SaveGame(const std::string& snapshot, std::string savedData);
+  static void OnSavedGameWritten(bool status);
+  static void OnSavedGameOpenedToRead(bool status, const std::string& snapshot);
+  static void LoadGameData(const std::string& snapshot);
+  static void OnSavedGameDataRead(const std::optional<std::string>& data);
 
   static inline GPGSUtil* _instance = nullptr;
 
   GameServices& _client;
-  std::function<void()> _actionsignin;
+  std::function<void()> actionsignin;
+  int _signInsUnderWay = 0;
+  bool _achievementsinitialized = false;
   StringMap<bool> _mapachievements;  // whether each was completed when the list was last loaded
 };
 

@@ -17,6 +17,7 @@ namespace {
 constexpr float kPopInTime = 0.22f;
 constexpr float kPopInScale = 0.85f;
 
+constexpr float kSunburstSpeed = -14;  // degrees a second
 constexpr float kPetalAngle = 45;
 constexpr float kPetalsPerSecond = 10;
 
@@ -55,6 +56,11 @@ const Sprite* ThemeSprite(std::string_view name) {
   return sprite;
 }
 
+const Sprite* AniFrame(std::string_view ani, int frame) {
+  const SprAniData* data = ResourceMgr.Ani(ani);
+  return data ? data->Spr(frame) : nullptr;
+}
+
 Image& Picture(Node& parent, Vec2 at, std::string_view sprite, Vec2 size) {
   Image& image = Place<Image>(parent, at, ThemeSprite(sprite));
   if (size != Vec2{}) image.size = size;
@@ -70,7 +76,6 @@ Image& Icon(Node& parent, Vec2 at, std::string_view sprite, float side) {
 Image& Panel(Node& parent, Vec2 at, Vec2 size) { return Picture(parent, at, "panel", size); }
 Image& Inset(Node& parent, Vec2 at, Vec2 size) { return Picture(parent, at, "panel_inset", size); }
 Image& Card(Node& parent, Vec2 at, Vec2 size) { return Picture(parent, at, "panel_card", size); }
-Image& Pill(Node& parent, Vec2 at, float width) { return Picture(parent, at, "pill", {width, 40}); }
 
 Image& Shade(Node& parent) {
   Image& shade = Picture(parent, {}, "white", kFieldSize);
@@ -112,6 +117,12 @@ Label& Text(Node& parent, Vec2 at, Vec2 size, Caption caption, const theme::Text
   return label;
 }
 
+Label& Readout(Node& parent, Vec2 at, float width, std::string_view icon) {
+  Image& pill = Picture(parent, at, "pill", {width, 40});
+  Icon(pill, {23 - width / 2, 1}, icon, 30);
+  return Text(pill, {14, 0}, {width - 52, 32}, "", theme::kBody.Sized(22));
+}
+
 Button& BlankButton(Node& parent, Vec2 at, Vec2 size, Action onClick,
                     const theme::ButtonLook& look) {
   Button& button = Place<Button>(parent, at, ThemeSprite(look.sprite));
@@ -143,6 +154,14 @@ Button& IconTextButton(Node& parent, Vec2 at, Vec2 size, std::string_view icon, 
   return button;
 }
 
+Button& TouchArea(Node& parent, Vec2 at, Vec2 size, Action onClick) {
+  Button& area = Place<Button>(parent, at);
+  area.size = size;
+  area.color = kClear;
+  area.onClick.AddListener(std::move(onClick));
+  return area;
+}
+
 Button& IconButton(Node& parent, Vec2 at, std::string_view icon, Action onClick,
                    std::string_view sound) {
   const theme::ButtonLook round{"button_round", "button_round_down", {}, theme::kOnButton, sound};
@@ -156,6 +175,10 @@ Button& CloseButton(Node& panel, Action onClick) {
   return IconButton(panel, panel.size / 2 - Vec2{20, 20}, "icon_close", std::move(onClick), "back");
 }
 
+void MarkChosen(std::span<Button* const> group, int chosen) {
+  for (int i = 0; i < std::ssize(group); ++i) group[i]->interactable = i != chosen;
+}
+
 Node& NewBadge(Node& button) {
   Node& badge = Animated(button, button.size / 2 - Vec2{8, 8}, [](Node& mark, float seconds) {
     mark.scale = Vec2{1, 1} * Lerp(0.9f, 1.1f, Pulse(seconds));
@@ -163,6 +186,13 @@ Node& NewBadge(Node& button) {
   badge.name = "badge";
   Picture(badge, {}, "badge_new");
   return badge;
+}
+
+Node& Sunburst(Node& parent, Vec2 at, float side) {
+  Node& wheel = Animated(
+      parent, at, [](Node& group, float seconds) { group.rotation = kSunburstSpeed * seconds; });
+  Icon(wheel, {}, "rays", side).color = theme::kGold;
+  return wheel;
 }
 
 Node& Spinner(Node& parent, Vec2 at) {

@@ -6,6 +6,8 @@
 //   TextButton(panel, {0, -120}, theme::kButtonSize, Localized("restart"), [this] { Restart(); });
 #pragma once
 
+#include <span>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "ui/theme.h"
@@ -39,15 +41,17 @@ T& Place(Node& parent, Vec2 at, Args&&... args) {
 // Logs an error, and is null, when there is no such sprite.
 const Sprite* ThemeSprite(std::string_view name);
 
+// A frame of an animation, or null when there is none of that name.
+const Sprite* AniFrame(std::string_view ani, int frame);
+
 // Without a size, at the sprite's own.
 Image& Picture(Node& parent, Vec2 at, std::string_view sprite, Vec2 size = {});
 Image& Icon(Node& parent, Vec2 at, std::string_view sprite, float side);
 
-// Boards: the gilded panel, a dark well in it, a raised row of a list, and a capsule for a number.
+// Boards: the gilded panel, a dark well in it, and a raised row of a list.
 Image& Panel(Node& parent, Vec2 at, Vec2 size);
 Image& Inset(Node& parent, Vec2 at, Vec2 size);
 Image& Card(Node& parent, Vec2 at, Vec2 size);
-Image& Pill(Node& parent, Vec2 at, float width);
 
 // Dims all that lies under it.
 Image& Shade(Node& parent);
@@ -72,6 +76,9 @@ T& Text(Node& parent, Vec2 at, Vec2 size, const theme::TextLook& look) {
   return label;
 }
 
+// A capsule with an icon and a number. Returns the number's label.
+Label& Readout(Node& parent, Vec2 at, float width, std::string_view icon);
+
 // A button with an empty face. A button made with a caption is named after it.
 Button& BlankButton(Node& parent, Vec2 at, Vec2 size, Action onClick,
                     const theme::ButtonLook& look = theme::kBlueButton);
@@ -80,13 +87,22 @@ Button& TextButton(Node& parent, Vec2 at, Vec2 size, Caption caption, Action onC
 Button& IconTextButton(Node& parent, Vec2 at, Vec2 size, std::string_view icon, Caption caption,
                        Action onClick, const theme::ButtonLook& look = theme::kBlueButton);
 
+// A button that cannot be seen, and is silent.
+Button& TouchArea(Node& parent, Vec2 at, Vec2 size, Action onClick);
+
 // Round, and named after its icon.
 Button& IconButton(Node& parent, Vec2 at, std::string_view icon, Action onClick,
                    std::string_view sound = "click");
 Button& CloseButton(Node& panel, Action onClick);  // on the upper right corner
 
+// Of a group of choice buttons, only the others can be pressed.
+void MarkChosen(std::span<Button* const> group, int chosen);
+
 // The "new" mark on a button's upper right corner.
 Node& NewBadge(Node& button);
+
+// Golden rays that turn slowly.
+Node& Sunburst(Node& parent, Vec2 at, float side);
 
 // A wheel that turns while something is awaited.
 Node& Spinner(Node& parent, Vec2 at);

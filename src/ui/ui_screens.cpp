@@ -18,7 +18,6 @@ void UIScreens::InitImageText() { ImageText::Init(); }
 void UIScreens::InitQuestDialog() { UIDlgQuest::instance->Init(); }
 
 void UIScreens::RebuildStartPage() { UIPageStart::instance->OnEnter(); }
-void UIScreens::UpdateGPGSUI() { UIPageStart::instance->UpdateGPGSUI(); }
 void UIScreens::ForceOffGPGSUI() { UIPageStart::instance->ForceOffGPGSUI(); }
 
 void UIScreens::ShowNotice(std::string_view title, std::string_view text) {
@@ -27,10 +26,6 @@ void UIScreens::ShowNotice(std::string_view title, std::string_view text) {
 
 void UIScreens::Ask(std::string_view text, const std::function<void()>& action) {
   UIDlgMsg::Show("", text, action);
-}
-
-Routine UIScreens::AskAndWait(std::string_view text, const std::function<void(bool)>& result) {
-  return UIDlgMsg::Show("", std::string(text), result);
 }
 
 void UIScreens::OfferTutorial(int hint) { UIDlgTutorial::instance->Init(hint); }

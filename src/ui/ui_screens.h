@@ -11,12 +11,10 @@ class UIScreens final : public Screens {
   void InitQuestDialog() override;
 
   void RebuildStartPage() override;
-  void UpdateGPGSUI() override;
   void ForceOffGPGSUI() override;
 
   void ShowNotice(std::string_view title, std::string_view text) override;
   void Ask(std::string_view text, const std::function<void()>& action) override;
-  Routine AskAndWait(std::string_view text, const std::function<void(bool)>& result) override;
 
   void OfferTutorial(int hint) override;
   void OpenStory(std::string_view path) override;

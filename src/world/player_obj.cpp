@@ -16,7 +16,6 @@ constexpr float kBlinksPerSecond = 20;
 constexpr float kMarkRadius = 15;  // of the hit-box sprites
 constexpr float kOutlineWidth = 2;
 constexpr float kGreenestFlicker = 0.8f;
-constexpr float kShadowDepth = 0.75f;
 
 constexpr float kTurningDrag = 3;  // pixels in a frame
 constexpr float kPenaltySeconds = 5;
@@ -74,7 +73,7 @@ void PlayerObj::SetShadowPosScale(float width, float pos) {
   _shadow.sprite = ResourceMgr.Spr("shadow");
   _shadow.visible = width > 0;
   _shadow.position = {0, pos};
-  _shadow.scale = {width, kShadowDepth * width};
+  _shadow.scale = {width, ChrTableData::kShadowDepth * width};
 }
 
 void PlayerObj::SetPos(Vec2 pos) {

@@ -10,8 +10,6 @@ namespace lumenwick {
 
 class MenuFixture : public UiFixture {
  protected:
-  static constexpr float kSettleTime = 0.8f;  // of a pop-in, a carousel or a change of page
-
   // From the loading page or from a play.
   void Enter() {
     SystemRoot::GoPageImmediately("start");
@@ -20,15 +18,6 @@ class MenuFixture : public UiFixture {
 
   static void UnlockHeroes(int count) {
     for (int hero = 1; hero < count; ++hero) Quest.Data("unlocked_stage")->Complete();
-  }
-
-  void Press(std::string_view name) {
-    Tap(name);
-    Wait(kSettleTime);
-  }
-  void Back() {
-    BackKey();
-    Wait(kSettleTime);
   }
 
   // The finger stays down.

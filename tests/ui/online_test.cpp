@@ -1,9 +1,12 @@
 #include "app/resource_mgr.h"
+#include "engine/backend/assets.h"
+#include "platform/png_file.h"
 #include "platform/services_file.h"
-#include "progress/save_data.h"
+#include "progress/user_data.h"
 #include "services/achievements.h"
 #include "ui/online/dlg_leaderboard.h"
 #include "ui/ui_fixture.h"
+#include "world/page_game.h"
 
 namespace lumenwick {
 namespace {
@@ -70,7 +73,7 @@ TEST_F(OnlineTest, ArrowsAndTabsChooseTheBoard) {
   Open(0, 0, false);
   EXPECT_TRUE(Shows("Stage 1 Easy"));
   EXPECT_EQ(Read(dialog().rankitems[0]), "hidden");
-  EXPECT_FALSE(dialog()._status->_loading.IsActive());
+  EXPECT_FALSE(dialog()._loading->_spinner.IsActive());
 
   for (const char* button : {"icon_left", "Hard", "boardtime"}) Tap(button);
   EXPECT_TRUE(Shows("Stage 10 Hard"));
@@ -89,7 +92,7 @@ TEST_F(OnlineTest, AnAnswerThatANewerRequestHasOvertakenIsDropped) {
     dialog().OnClickNextStage();
     Step(5);
     EXPECT_EQ(Read(dialog().rankitems[0]), before) << frames;
-    EXPECT_TRUE(dialog()._status->_loading.IsActive()) << frames;
+    EXPECT_TRUE(dialog()._loading->_spinner.IsActive()) << frames;
   }
 }
 
@@ -112,32 +115,61 @@ TEST_F(OnlineTest, AchievementsShowTheirStateOrWhyTheyCannot) {
   EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicessignedout")));
 }
 
-TEST_F(OnlineTest, TheCloudCarriesProgressIntoASecondDataFolder) {
-  const auto press = [&](std::initializer_list<const char*> buttons) {
-    SystemRoot::ShowUI("option");
-    for (const char* button : buttons) {
-      Wait(0.5f);
-      Tap(button);
-    }
-    Wait(0.5f);
+TEST_F(OnlineTest, TwoPlayersClearsReachTheBoardAndTheirOwnAchievements) {
+  struct Clear {
+    const char* player;
+    int score;
+    float damage;
+    const char* earned;
   };
-  SaveData.gold = 4321;
-  press({"option_cloudsave", "msg_yes"});
-  EXPECT_TRUE(Shows(ResourceMgr.LocalText("cloudsavesuccess")));
+  for (const auto& [player, score, damage, earned] :
+       {Clear{"ann", 7000, 0, "3 / 20"}, {"bob'; --", 9000, 1, "2 / 20"}}) {
+    BootWith({.services = folder / "services.db", .player = player});
+    Wait(1);
+    Press("cover_signin");
+    game->StartPlay({.stage = 1, .mode = 1, .emptyStage = true});
+    UserData.score = score;
+    UIPageGame::instance->_playerobj._curhp -= damage;
+    UIPageGame::ClearStage();
+    ASSERT_TRUE(game->StepUntil([] { return FindOnScreen("icon_trophy"); }));
+    Wait(kSettleTime);
+    Press("result_continue");
+    Press("menu_achievements");
+    EXPECT_TRUE(Shows(earned)) << player;
+    EXPECT_TRUE(FindOnScreen("stage1clear")->Find("earned"));
+    EXPECT_TRUE(FindOnScreen("normalclear")->Find("earned"));
+    Back();
+  }
+  Press("menu_leaderboard");
+  for (int tries = 0; tries < kStageCount && !Shows("Stage 2 Normal"); ++tries) Press("icon_left");
+  EXPECT_EQ(Read(dialog().rankitems[0]), "1 bob'; -- 9,000 (red)");
+  EXPECT_EQ(Read(dialog().rankitems[1]), "2 ann 7,000");
+  EXPECT_EQ(Read(dialog().rankitems[2]), "hidden");
+}
 
-  game.reset();
-  const ScratchFolder second;
-  std::filesystem::create_symlink(folder / "services.db", second / "services.db");
-  game.emplace(Harness::Options{.dataFolder = second.path()});
-  Wait(1);
-  press({"option_cloudload", "msg_yes", "msg_yes"});
-  EXPECT_TRUE(Shows(ResourceMgr.LocalText("cloudloadsuccess")));
-  EXPECT_EQ(SaveData.gold, 4321);
-  game.reset();
+TEST_F(OnlineTest, ThePauseSharesTheFieldWithoutItselfOrTheRoomBelow) {
+  BootWith({.screen = {320, 600}, .pictures = true});
+  game->StartPlay({.emptyStage = true});
+  Wait(kSettleTime);
+  Back();
+  Press("share");
+  ASSERT_EQ(game->shareSheet.posts.size(), 1);
+  const std::filesystem::path& file = game->shareSheet.posts[0].picture;
+  const Bitmap shared =
+      LoadPixels(Assets(file.parent_path()), Texture{file.filename(), {320, 480}});
+
+  // Down to the hero, whose hit mark goes on blinking in a pause.
+  const auto isOnScreen = [&shared] {
+    const auto upperHalf = std::span(shared.rgba).first(shared.rgba.size() / 2);
+    return std::equal(upperHalf.begin(), upperHalf.end(), Engine::Capture().rgba.begin());
+  };
+  EXPECT_FALSE(isOnScreen());
+  FindOnScreen("pause")->alpha = 0;
+  EXPECT_TRUE(isOnScreen());
 }
 
 TEST_F(OnlineTest, EveryTextFitsInEveryLanguage) {
-  GPGSUtil::PostScore(9'876'543'210, 9, 1);
+  GPGSUtil::PostScore(888'888'888'888, 9, 1);
   for (const char* language : {"en", "ko", "ja"}) {
     Boot(language);
     SignIn();

@@ -12,30 +12,18 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr float kSettle = 0.3f;  // for a dialog to pop in and to free the back key
-
 class OptionTest : public UiPlayFixture {
  protected:
-  void Press(std::string_view button) {
-    Tap(button);
-    Wait(kSettle);
-  }
-
-  void Back() {
-    BackKey();
-    Wait(kSettle);
-  }
-
   void OpenOption() {
     SystemRoot::ShowUI("option");
-    Wait(kSettle);
+    Wait(kSettleTime);
   }
 
   static UIPageGame& page() { return *UIPageGame::instance; }
 };
 
 TEST_F(OptionTest, ThePauseStopsThePlayUntilItIsClosed) {
-  Wait(kSettle);
+  Wait(kSettleTime);
   Back();
   ASSERT_TRUE(SystemRoot::IsShown("pause"));
   const float time = SystemRoot::time();
@@ -65,11 +53,11 @@ TEST_F(OptionTest, ChangesAreStoredWhicheverWayThePauseEnds) {
     const bool sound = UserData.sound;
     game->StartPlay({.emptyStage = true});
     Send(InputEvent::eKind::Suspend);
-    Wait(kSettle);
+    Wait(kSettleTime);
     Press("option_movespeed");
     Press("option_sound");
     for (const auto button : way) Press(button);
-    way.empty() ? Send(InputEvent::eKind::Suspend) : Wait(kSettle);
+    way.empty() ? Send(InputEvent::eKind::Suspend) : Wait(kSettleTime);
 
     Boot();
     EXPECT_NEAR(UserData.movespeed, 2.25f, 0.01f);
@@ -84,7 +72,7 @@ TEST_F(OptionTest, APauseThatMeetsTheEndOfThePlayStillOpensAndCloses) {
     game->StartPlay({.emptyStage = true});
     Send(InputEvent::eKind::Suspend);
     won ? UIPageGame::ClearStage() : page()._playerobj.Damaged(page()._playerobj._curhp, false);
-    Wait(kSettle);
+    Wait(kSettleTime);
     Press("pause_resume");
     EXPECT_TRUE(
         game->StepUntil([won] { return SystemRoot::IsShown(won ? "result" : "gameover"); }));
@@ -107,7 +95,7 @@ TEST_F(OptionTest, SigningOutAsksOnlyAPlayerWhoIsSignedIn) {
   EXPECT_EQ(SaveData.signin_mode, kSignInDeclined);
 
   GPGSUtil::SignIn();
-  Wait(kSettle);
+  Wait(kSettleTime);
   for (const auto* answer : {"msg_no", "msg_yes"}) {
     EXPECT_TRUE(GPGSUtil::IsSignedIn());
     Press("option_signout");
@@ -115,17 +103,6 @@ TEST_F(OptionTest, SigningOutAsksOnlyAPlayerWhoIsSignedIn) {
     EXPECT_EQ(SaveData.signin_mode, kSignInDeclined);
   }
   EXPECT_FALSE(GPGSUtil::IsSignedIn());
-}
-
-TEST_F(OptionTest, TheCloudButtonsSaveAndLoad) {
-  GPGSUtil::SignIn();
-  OpenOption();
-  SaveData.gold = 77;
-  for (const auto* button : {"option_cloudsave", "msg_yes", "msg_ok"}) Press(button);
-  SaveData.gold = 0;
-  for (const auto* button : {"option_cloudload", "msg_yes", "msg_ok"}) Press(button);
-  EXPECT_EQ(SaveData.gold, 77);
-  EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(OptionTest, HelpGoesBackToItsTopicsAndKeepsItsTextWhenATopicIsBroken) {

@@ -87,8 +87,8 @@ TEST_F(ResultTest, NothingCutsTheCountShortOrGrantsItTwice) {
     ASSERT_TRUE(SystemRoot::IsShown("result") && !IsPaused());
     game->Back();
     game->Suspend();
-    game->Down({280, 440}, 1);  // the pause button
-    game->Up({280, 440}, 1);
+    game->Down({280, 408}, 1);  // the pause button
+    game->Up({280, 408}, 1);
     Step();
   }
   Step();
@@ -158,8 +158,8 @@ TEST_F(ResultTest, LargeNumbersFitInEveryLanguageAndGoldDoesNotWrap) {
   for (const auto* language : {"en", "ko", "ja"}) {
     Boot(language);
     Play({.level = 998});
-    UserData.score = 9'999'999'999;
-    UserData.stagegold = 99'999;
+    UserData.score = 888'888'888'888;
+    UserData.stagegold = 8'888'888;
     SaveData.gold = std::numeric_limits<int>::max() - 5;
     Clear();
     AwaitButtons();

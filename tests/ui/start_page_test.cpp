@@ -143,7 +143,8 @@ TEST_F(StartPageTest, LeavesTheGameOnlyOnYes) {
 TEST_F(StartPageTest, EveryDialogOpensFitsItsTextsAndClosesInEveryLanguage) {
   SaveData.unlocked_stage = 999;
   SaveData.gold = SaveData.total_xp = 2'000'000'000;
-  SaveData.highscore[0] = 9'999'999'999;
+  SaveData.highscore[0] = 888'888'888'888;
+  SaveData.hightime[0] = 888.88f;
   UnlockHeroes(kChrCount);
   for (const char* language : {"en", "ko", "ja"}) {
     Boot(language);

@@ -95,8 +95,9 @@ TEST_F(StatusTest, EverythingAroundTheFieldFitsInEveryLanguage) {
     SaveData.tutorial1 = false;
     SaveData.tutorial2 = false;
     Screens::instance->OfferTutorial(Screens::kMoveHint);
-    UserData.score = 999'999'999;
-    UserData.coincounter = UserData.stagegold = 99'999;
+    UserData.score = UserData.highscore = 888'888'888'888;
+    UserData.coincounter = 88'888;
+    UserData.stagegold = 8'888'888;
     UIHPGauge::instance->Set(9999);
     UIPageGame::instance->ShowPenaltyTime({});
     SystemRoot::instance->_uiroot.Add<UIChargeButton>();

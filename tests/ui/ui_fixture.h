@@ -14,14 +14,18 @@ namespace lumenwick {
 // A test fails when the game logs an error.
 class UiFixture : public testing::Test {
  protected:
+  static constexpr float kSettleTime = 0.8f;  // of a pop-in, a carousel or a change of page
+
   UiFixture() { Boot(); }
   ~UiFixture() override { Quit(); }
 
   // In place of the running game. The profile and the services stay, as they do over a restart.
   void Boot(std::string language = "en") {
+    BootWith({.language = std::move(language), .realFonts = true, .dataFolder = folder.path()});
+  }
+  void BootWith(const Harness::Options& options) {
     Quit();
-    game.emplace(Harness::Options{
-        .language = std::move(language), .realFonts = true, .dataFolder = folder.path()});
+    game.emplace(options);
     game->StepUntil([] { return !SystemRoot::IsStartingUp(); });
   }
 
@@ -42,6 +46,16 @@ class UiFixture : public testing::Test {
     const Node* node = FindOnScreen(name);
     ASSERT_TRUE(node) << name << " is not on the screen";
     game->Tap(node->ToCanvas().origin);
+  }
+
+  // Each waits for the screen to settle.
+  void Press(std::string_view name) {
+    Tap(name);
+    Wait(kSettleTime);
+  }
+  void Back() {
+    BackKey();
+    Wait(kSettleTime);
   }
 
   static bool IsPaused() { return Engine::clock().timeScale == 0; }

@@ -54,7 +54,11 @@ struct TemporaryFolder {
 // What stands in for the player's machine.
 struct Harness::Machine {
   explicit Machine(const Options& options)
-      : folder(options.dataFolder.empty() ? scratch.path : options.dataFolder) {
+      : folder(options.dataFolder.empty() ? scratch.path : options.dataFolder),
+        services({.file = options.services.empty() ? folder / "services.db" : options.services,
+                  .player = options.player,
+                  .lockstep = true,
+                  .patience = {}}) {
     if (options.pictures) {
       window.emplace(Window::Options{.size = options.screen, .offscreen = true});
       renderer = std::make_unique<SdlRenderer>(*window, assets);
@@ -78,7 +82,7 @@ struct Harness::Machine {
   std::unique_ptr<Fonts> fonts;
   CountingAudio audio;
   std::unique_ptr<KeyValueStore> store;
-  LocalServices services{{.file = folder / "services.db", .player = "Tester", .lockstep = true}};
+  LocalServices services;
 };
 
 Harness::Harness() : Harness(Options()) {}

@@ -42,6 +42,8 @@ class Harness {
     bool realFonts = false;
     bool pictures = false;             // a real renderer and real fonts, off the screen
     std::filesystem::path dataFolder;  // a profile and services that outlast the run
+    std::filesystem::path services;    // a file to share with other runs, in place of the folder's
+    std::string player = "Tester";
   };
 
   Harness();

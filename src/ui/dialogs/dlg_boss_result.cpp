@@ -13,6 +13,7 @@
 namespace lumenwick {
 
 UIDlgBossResult::UIDlgBossResult() : UIDlgReward("bossresult", "bossresult_title", "{0}xp") {
+  instance = this;
   Image& well = Inset(*_ranks, {0, 18}, {520, 228});
   constexpr Vec2 kMedal{-152, 0};
   Sunburst(well, kMedal + Vec2{0, 8}, 250);
@@ -34,7 +35,7 @@ PlayReward UIDlgBossResult::Settle() {
   _rankbonus->Init(_duration, 0);
   _rankbonus->SetText("+0xp");  // which stays for the rank D
   _rankbonus->Set("+{0}xp", ranks.GetTimeXp(time));
-  if (!UserData.invincible) GPGSUtil::PostTime(time, UserData.stage, UserData.stagemode);
+  if (MayPost()) GPGSUtil::PostTime(time, UserData.stage, UserData.stagemode);
   return PlayReward::OfBossAttack();
 }
 

@@ -9,7 +9,10 @@ class RankMedal;
 
 class UIDlgBossResult final : public UIDlgReward {
  public:
+  static inline UIDlgBossResult* instance = nullptr;
+
   UIDlgBossResult();
+  ~UIDlgBossResult() override { instance = nullptr; }
 
  private:
   PlayReward Settle() override;

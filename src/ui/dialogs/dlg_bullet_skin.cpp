@@ -10,9 +10,7 @@ UIDlgBulletSkin::UIDlgBulletSkin() : UIDlg("bulletskin", {.pauseonopen = true}) 
   Picture(panel, {0, 84}, "glow", {240, 240}).color = theme::kMist.WithAlpha(0.6f);
   Icon(panel, {0, 84}, "icon_bullet", 96);
   Text(panel, {0, -30}, {440, 100}, Localized("bulletskin_none"), theme::kBody.Sized(24));
-  Image& purse = Pill(panel, {0, -128}, 340);
-  Icon(purse, {-146, 1}, "icon_coin", 30);
-  _gold = &Text(purse, {12, 0}, {280, 32}, "", theme::kBody.Sized(24));
+  _gold = &Readout(panel, {0, -128}, 340, "icon_coin");
 }
 
 void UIDlgBulletSkin::UpdateUI() { _gold->SetText(Format("{0:n0} Gold", SaveData.gold)); }

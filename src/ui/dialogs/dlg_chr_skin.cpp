@@ -3,7 +3,7 @@
 #include "data/chr_skin_table.h"
 #include "engine/canvas/scroll_view.h"
 #include "progress/save_data.h"
-#include "ui/dialogs/chr_skin_row.h"
+#include "ui/dialogs/chr_skin_item.h"
 #include "ui/hero_name.h"
 #include "ui/pages/page_start.h"
 
@@ -21,10 +21,8 @@ UIDlgChrSkin::UIDlgChrSkin() : UIDlg("chrskin", {.pauseonopen = true}) {
   instance = this;
   Image& panel = Frame({580, 670}, Localized("chrskin_title"));
   _chrname = &Text(panel, {-130, 250}, {220, 40}, "", theme::kHeading.Left());
-  Image& purse = Pill(panel, {130, 250}, 236);
-  Icon(purse, {-94, 1}, "icon_coin", 30);
-  _gold = &Text(purse, {12, 0}, {176, 32}, "", theme::kBody.Sized(24).Right());
-  _list = &ScrollList(Inset(panel, {0, -36}, {512, 508}), {}, {502, 490});
+  _gold = &Readout(panel, {130, 250}, 236, "icon_coin");
+  _scrollrect = &ScrollList(Inset(panel, {0, -36}, {512, 508}), {}, {502, 490});
 }
 
 void UIDlgChrSkin::Init(int chrid) {
@@ -33,7 +31,7 @@ void UIDlgChrSkin::Init(int chrid) {
   _chrname->SetText(HeroName(chrid));
   while (_childs.size() < _skindatalist.size()) {
     const Vec2 place{0, -kRowHeight / 2 - _childs.size() * kRowPitch};
-    _childs.push_back(&Place<UIChrSkinItem>(_list->content, place));
+    _childs.push_back(&Place<UIChrSkinItem>(_scrollrect->content, place));
   }
   for (UIChrSkinItem* row : _childs) row->SetActive(false);
 
@@ -42,8 +40,8 @@ void UIDlgChrSkin::Init(int chrid) {
     _childs[i]->Init(*_skindatalist[i]);
     if (_skindatalist[i]->_id == SaveData.chrskin(chrid)) worn = i;
   }
-  _list->SetContentHeight(_skindatalist.size() * kRowPitch - kRowGap);
-  _list->SetOffset(worn * kRowPitch);
+  _scrollrect->SetContentHeight(_skindatalist.size() * kRowPitch - kRowGap);
+  _scrollrect->SetOffset(worn * kRowPitch);
   _latestchrskin = std::max(SaveData.latestchrskin[chrid].Get(), 1);
 }
 
@@ -56,7 +54,7 @@ void UIDlgChrSkin::OnLeaveDlg() { UIPageStart::instance->UpdateUI(); }
 
 void UIDlgChrSkin::Update() {
   const int count = static_cast<int>(_skindatalist.size());
-  const int first = FloorToInt(_list->offset() / kRowPitch);
+  const int first = FloorToInt(_scrollrect->offset() / kRowPitch);
   const int seen = std::min(first + kRowsInView, count) - 1;
   if (_latestchrskin < seen) SaveData.latestchrskin[_chrid] = _latestchrskin = seen;
   for (int i = 0; i < count; ++i) _childs[i]->SetActive(first <= i && i <= first + kRowsInView);

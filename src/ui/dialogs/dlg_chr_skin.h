@@ -32,7 +32,7 @@ class UIDlgChrSkin final : public UIDlg {
 
   Label* _chrname;
   Label* _gold;
-  ScrollView* _list;
+  ScrollView* _scrollrect;
   std::vector<UIChrSkinItem*> _childs;
 };
 

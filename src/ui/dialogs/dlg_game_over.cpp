@@ -47,9 +47,7 @@ UIDlgGameOver::UIDlgGameOver() : UIDlg("gameover", {}) {
   Image& panel = Panel(*_board, {}, {560, 430});
   Ribbon(panel, Localized("gameover_title"));
 
-  _sharess = &Place<ShareButton>(panel, {-164, 50}, 190, [] {
-    ShareImage::ShareScreenShot(ResourceMgr.LocalText("ssgameover"));
-  });
+  _sharess = &Place<ShareButton>(panel, {-164, 50}, 190, OnClickShare);
   Text(panel, {84, 108}, {300, 76}, Localized("gameover_text"), theme::kBody.In(theme::kPaleGold));
   IconTextButton(
       panel, {84, 8}, {290, 92}, "icon_restart", Localized("gameover_restart"),
@@ -84,6 +82,10 @@ Routine UIDlgGameOver::SSProc() {
 void UIDlgGameOver::OnClickRestart() {
   OnCloseDlg();
   UIPageGame::instance->MenuRestart(false);
+}
+
+void UIDlgGameOver::OnClickShare() {
+  ShareImage::ShareScreenShot(ResourceMgr.LocalText("ssgameover"));
 }
 
 void UIDlgGameOver::OnClickBack() {

@@ -18,6 +18,7 @@ class UIDlgGameOver final : public UIDlg {
   void OnEnterDlg() override;
   Routine SSProc();
   void OnClickRestart();
+  static void OnClickShare();
 
   Grave* _rip;
   Node* _root;

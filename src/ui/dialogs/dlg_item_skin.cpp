@@ -31,6 +31,9 @@ void UIDlgItemSkin::OnEnterDlg() {
   UpdateItemSkinUI();
 }
 
-void UIDlgItemSkin::OnLeaveDlg() { UIPageStart::instance->UpdateUI(); }
+void UIDlgItemSkin::OnClose() {
+  UIPageStart::instance->UpdateUI();
+  OnCloseDlg();
+}
 
 }  // namespace lumenwick

@@ -13,10 +13,11 @@ class UIDlgItemSkin final : public UIDlg {
   UIDlgItemSkin();
 
   void UpdateItemSkinUI();
+  void OnClose();
+  void OnClickBack() override { OnClose(); }  // or the menu would go on showing the old coin
 
  private:
   void OnEnterDlg() override;
-  void OnLeaveDlg() override;
 
   std::array<UIItemSkinButton*, kItemSkinCount> itemskinbut;
 };

@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "progress/save_data.h"
 #include "progress/user_data.h"
-#include "services/cloud_flow.h"
 #include "services/gpgs_util.h"
 #include "services/share_image.h"
 #include "ui/dialogs/dlg_license.h"
@@ -55,10 +54,9 @@ Slider& LayOutSlider(Node& well, float y, const SliderRow& row) {
   return slider;
 }
 
-// The switch shows its option, but can only ever turn it off.
-Toggle& LayOutTestSwitch(Node& panel, Vec2 at, bool& option) {
+Toggle& LayOutTestSwitch(Node& panel, Vec2 at, void (*onChange)(bool)) {
   Toggle& toggle = Place<Toggle>(panel, at, ThemeSprite("toggle_on"), ThemeSprite("toggle_off"));
-  toggle.onValueChanged.AddListener([&option](bool) { option = false; });
+  toggle.onValueChanged.AddListener(onChange);
   return toggle;
 }
 
@@ -75,13 +73,12 @@ void UIDlgOption::LayOutOption() {
   Image& panel = Frame({580, 860}, Localized("option_title"));
   LayOutSettings(panel, {0, 206});
 
-  CloudFlow& cloud = Add<CloudFlow>();
   SmallButton(panel, {-kColumn, -6}, "icon_cloud_up", "option_cloudsave",
-              [&] { cloud.OnClickCloudSave(); });
+              [this] { OnClickCloudSave(); });
   SmallButton(panel, {kColumn, -6}, "icon_cloud_down", "option_cloudload",
-              [&] { cloud.OnClickCloudLoad(); });
+              [this] { OnClickCloudLoad(); });
   SmallButton(panel, {-kColumn, -92}, "icon_help", "helptitle", OnClickHelp);
-  SmallButton(panel, {kColumn, -92}, "icon_scroll", "license_title", UIDlgLicense::SetDlg);
+  SmallButton(panel, {kColumn, -92}, "icon_scroll", "license_title", OnClickLicense);
   SmallButton(panel, {-kColumn, -178}, "icon_star", "option_store", OnClickTwitter);
   SmallButton(panel, {kColumn, -178}, "icon_signout", "option_signout", OnClickLogout);
 
@@ -115,32 +112,28 @@ void UIDlgOption::LayOutPause() {
 
 void UIDlgOption::LayOutSettings(Node& panel, Vec2 at) {
   Image& well = Inset(panel, at, {500, 308});
-  const auto bind = [this](Slider& slider, float& option) {
-    slider.onValueChanged.AddListener(
-        [this, &option](float value) { _changed |= std::exchange(option, value) != value; });
-    return &slider;
-  };
-  _movespeedslider = bind(LayOutSlider(well, 98, kMoveSpeed), UserData.movespeed);
-  _doubletapslider = bind(LayOutSlider(well, -6, kDoubleTap), UserData.doubletap);
+  _movespeedslider = &LayOutSlider(well, 98, kMoveSpeed);
+  _movespeedslider->onValueChanged.AddListener(OnChangeMoveSpeedSlider);
+  _doubletapslider = &LayOutSlider(well, -6, kDoubleTap);
+  _doubletapslider->onValueChanged.AddListener(OnChangeDoubleTapSlider);
 
-  Button& sound = Place<Button>(well, {0, -106});
+  Button& sound =
+      TouchArea(well, {0, -106}, {476, theme::kSmallestTarget}, [this] { OnClickSound(); });
   sound.name = "option_sound";
-  sound.size = {476, theme::kSmallestTarget};
-  sound.color = kClear;
-  sound.onClick.AddListener([this] { OnClickSound(); });
   ButtonSound(sound, "select");
   Text(sound, {-66, 0}, {320, 34}, Localized("option_sound"), kCaption);
   _soundicon = &Picture(sound, {180, 0}, "switchon");
 }
 
 void UIDlgOption::LayOutTestPanel() {
-  Node& testui = Add<Node>("testui");
-  testui.SetActive(false);
-  _showradius = &LayOutTestSwitch(testui, {-60, -450}, UserData.showradius);
-  _invincible = &LayOutTestSwitch(testui, {60, -450}, UserData.invincible);
+  _testui = &Place(*this, {0, -450});
+  _testui->SetActive(false);
+  _showradius = &LayOutTestSwitch(*_testui, {-60, 0}, OnChangeShowRadius);
+  _invincible = &LayOutTestSwitch(*_testui, {60, 0}, OnChangeInvincible);
 }
 
 void UIDlgOption::OnEnterDlg() {
+  _entered = true;
   _movespeedslider->SetValue(UserData.movespeed);
   _doubletapslider->SetValue(UserData.doubletap);
   if (Engine::clock().timeScale <= 0 && SystemRoot::IsCurrentPage("game")) {
@@ -154,7 +147,6 @@ void UIDlgOption::OnEnterDlg() {
 }
 
 void UIDlgOption::OnLeaveDlg() {
-  StoreChanges();
   if (SystemRoot::IsCurrentPage("game")) SoundMgr::ResumeBgm();
 }
 
@@ -171,24 +163,41 @@ void UIDlgOption::UpdateSound() {
   UserData.SetVolume();
 }
 
-void UIDlgOption::StoreChanges() {
-  if (std::exchange(_changed, false)) UserData.SaveOptionData();
+// Unlike OnLeaveDlg, this also comes with a restart and with a change of page.
+void UIDlgOption::OnDisable() {
+  StoreOptions();
+  _entered = false;
+  SetWaitingForSignIn(false);
 }
+
+void UIDlgOption::StoreOptions() const {
+  if (_entered) UserData.SaveOptionData();
+}
+
+void UIDlgOption::OnChangeMoveSpeedSlider(float value) { UserData.movespeed = value; }
+
+void UIDlgOption::OnChangeDoubleTapSlider(float value) { UserData.doubletap = value; }
+
+// The test switches can only ever turn their options off.
+void UIDlgOption::OnChangeShowRadius(bool) { UserData.showradius = false; }
+
+void UIDlgOption::OnChangeInvincible(bool) { UserData.invincible = false; }
 
 void UIDlgOption::OnClickSound() {
   UserData.sound = !UserData.sound;
-  _changed = true;
   UpdateSound();
 }
 
 void UIDlgOption::OnClickQuit() {
   UIDlgMsg::Show("", ResourceMgr.LocalText("quitconfirm"), [this] {
-    StoreChanges();
+    StoreOptions();
     Engine::device().Quit();
   });
 }
 
 void UIDlgOption::OnClickHelp() { SystemRoot::ShowUI("help"); }
+
+void UIDlgOption::OnClickLicense() { UIDlgLicense::SetDlg(); }
 
 void UIDlgOption::OnClickTwitter() { Engine::device().OpenUrl(std::string(Util::gameLink)); }
 

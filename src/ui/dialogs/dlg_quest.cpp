@@ -5,7 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "progress/quest.h"
 #include "progress/save_data.h"
-#include "ui/dialogs/quest_row.h"
+#include "ui/dialogs/quest_item.h"
 #include "ui/pages/page_start.h"
 
 namespace lumenwick {
@@ -13,19 +13,13 @@ namespace {
 
 constexpr float kRowPitch = 130;
 
-Label& Bonus(Node& panel, float x, float width, std::string_view icon) {
-  Image& pill = Pill(panel, {x, 305}, width);
-  Icon(pill, {24 - width / 2, 1}, icon, 30);
-  return Text(pill, {14, 0}, {width - 56, 32}, "", theme::kBody.Sized(22));
-}
-
 }  // namespace
 
 UIDlgQuest::UIDlgQuest() : UIDlg("quest", {.pauseonopen = true}) {
   instance = this;
   Image& panel = Frame({600, 770}, Localized("quest_title"));
-  _xpbonus = &Bonus(panel, -122, 272, "icon_xp");
-  _goldbonus = &Bonus(panel, 142, 232, "icon_coin");
+  _xpbonus = &Readout(panel, {-122, 305}, 272, "icon_xp");
+  _goldbonus = &Readout(panel, {142, 305}, 232, "icon_coin");
 
   _scrollrect = &ScrollList(Inset(panel, {0, -36}, {540, 612}), {}, {532, 596});
   for (int row = 0; row < UIQuestItem::kCount; ++row) {
@@ -76,6 +70,7 @@ void UIDlgQuest::ResetReward() {
 }
 
 void UIDlgQuest::AllChr() {
+  if (!Engine::device().development) return;
   SaveData.unlocked_stage = LoopStage(9, 9);
   UIPageStart::instance->UpdateUI();
 }

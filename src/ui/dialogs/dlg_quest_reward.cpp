@@ -4,13 +4,11 @@
 #include "app/system_root.h"
 #include "progress/quest.h"
 #include "ui/hero_name.h"
-#include "ui/widgets/on_enable_ani.h"
 
 namespace lumenwick {
 namespace {
 
 constexpr Vec2 kPrizePlace{0, 84};
-constexpr float kRaysTurn = -20;  // degrees a second
 
 // Returns the label that tells the amount or the name.
 Label& Prize(Node& root, std::string_view key) {
@@ -26,9 +24,7 @@ UIDlgQuestReward::UIDlgQuestReward() : UIDlg("questreward", {}) {
   instance = this;
   Shade(*this);
   Image& panel = Panel(PopIn(*this), {}, {500, 520});
-  Node& rays = Animated(panel, kPrizePlace,
-                        [](Node& wheel, float seconds) { wheel.rotation = kRaysTurn * seconds; });
-  Picture(rays, {}, "rays", {330, 330}).color = theme::kPaleGold;
+  Sunburst(panel, kPrizePlace, 330);
   Ribbon(panel, Localized("reward_title"));
 
   _xproot = &Place(panel, {});

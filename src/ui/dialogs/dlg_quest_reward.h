@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/dialogs/dlg.h"
-#include "ui/dialogs/quest_row.h"
+#include "ui/dialogs/quest_item.h"
 
 namespace lumenwick {
 

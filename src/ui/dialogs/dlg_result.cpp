@@ -16,14 +16,16 @@ UIDlgResult::UIDlgResult()
     : UIDlgReward("result", "result_title", "+{0}xp"),
       _score(Place<UIResultItem>(*_ranks, {0, 90}, "result_score")),
       _kills(Place<UIResultItem>(*_ranks, {0, 0}, "result_kills")),
-      _maxcounter(Place<UIResultItem>(*_ranks, {0, -90}, "result_combo")) {}
+      _maxcounter(Place<UIResultItem>(*_ranks, {0, -90}, "result_combo")) {
+  instance = this;
+}
 
 PlayReward UIDlgResult::Settle() {
   const RewardTableData& row = PlayReward::Row();
   _score.Init(row._score, UserData.score, _duration);
   _kills.Init(row._kill, UserData.kills, _duration);
   _maxcounter.Init(row._coin, UserData.maxcounter, _duration);
-  if (!UserData.invincible) {
+  if (MayPost()) {
     GPGSUtil::PostScore(UserData.score, UserData.stage, UserData.stagemode);
     GPGSUtil::CheckStageAchievements(UserData.loopstage(), UserData.stagemode);
   }

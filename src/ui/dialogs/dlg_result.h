@@ -9,7 +9,10 @@ class UIResultItem;
 
 class UIDlgResult final : public UIDlgReward {
  public:
+  static inline UIDlgResult* instance = nullptr;
+
   UIDlgResult();
+  ~UIDlgResult() override { instance = nullptr; }
 
  private:
   PlayReward Settle() override;

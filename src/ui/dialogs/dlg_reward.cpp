@@ -10,6 +10,8 @@
 #include "services/gpgs_util.h"
 #include "services/share_image.h"
 #include "ui/dialogs/result_pieces.h"
+#include "ui/hero_picture.h"
+#include "ui/pages/page_start.h"
 #include "ui/widgets/exp_bar.h"
 #include "ui/widgets/share_button.h"
 #include "world/page_game.h"
@@ -18,7 +20,6 @@ namespace lumenwick {
 namespace {
 
 constexpr std::string_view kCountSound = "count";
-constexpr int kStandingFrame = 1;
 
 }  // namespace
 
@@ -82,6 +83,8 @@ void UIDlgReward::LayOutButtons() {
   IconButton(*_leaderboard, {}, "icon_trophy", [this] { OnClickLeaderboard(); });
 }
 
+bool UIDlgReward::MayPost() { return !UserData.invincible && !UIPageStart::teststage; }
+
 void UIDlgReward::OnClickBack() {
   SystemRoot::EscapeTime();
   OnClickClose();
@@ -113,8 +116,7 @@ void UIDlgReward::ResetWidgets() {
   _totalgold->Init(_duration, SaveData.gold);
   _totalgold->SetText(Format("{0:n0}", SaveData.gold));
 
-  const SprAniData* walk = ResourceMgr.Ani(UIPageGame::Skin()._anidown);
-  _chrspr->sprite = walk ? walk->Spr(kStandingFrame) : nullptr;
+  _chrspr->sprite = HeroSprite(UIPageGame::Skin());
   _chrspr->SetNativeSize();
   UpdateLvXp(prevlv, prevxp);
 }

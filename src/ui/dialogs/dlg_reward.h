@@ -24,6 +24,8 @@ class UIDlgReward : public UIDlg {
 
   Node* _ranks;  // the upper part of the panel, 520 by 264, for the subclass to fill
 
+  static bool MayPost();
+
   // Posts the play to its board, readies the ranks, and tells the reward.
   virtual PlayReward Settle() = 0;
 

@@ -41,11 +41,7 @@ UIDlgStory::UIDlgStory() : UIDlg("story", {.pauseonopen = true}) {
   });
 
   // A tap counts anywhere: the player's finger is rarely on the box.
-  Button& next = Add<Button>();
-  next.name = "story_next";
-  next.size = size;
-  next.color = kClear;
-  next.onClick.AddListener([this] { OnClickNext(); });
+  TouchArea(*this, {}, size, [this] { OnClickNext(); }).name = "story_next";
 }
 
 void UIDlgStory::Init(std::string_view path) {

@@ -7,7 +7,6 @@ namespace lumenwick {
 namespace {
 
 constexpr std::array kMedals{"rank_d", "rank_c", "rank_b", "rank_a", "rank_s"};
-constexpr float kSunburstSpeed = -14;  // degrees a second
 constexpr float kStampTime = 0.25f;
 constexpr float kStampScale = 1.7f;
 
@@ -19,13 +18,6 @@ Node& StampIn(Node& parent, Vec2 at) {
 }
 
 }  // namespace
-
-Node& Sunburst(Node& parent, Vec2 at, float side) {
-  Node& wheel = Animated(
-      parent, at, [](Node& group, float seconds) { group.rotation = kSunburstSpeed * seconds; });
-  Icon(wheel, {}, "rays", side).color = theme::kGold;
-  return wheel;
-}
 
 Node& Stamp(Node& parent, Vec2 at, std::string_view textid) {
   Node& stamp = StampIn(parent, at);

@@ -5,9 +5,6 @@
 
 namespace lumenwick {
 
-// Golden rays that turn slowly.
-Node& Sunburst(Node& parent, Vec2 at, float side);
-
 // A few words on a small ribbon, which comes down like a stamp each time it appears.
 Node& Stamp(Node& parent, Vec2 at, std::string_view textid);
 

@@ -19,11 +19,11 @@ UIDlgLeaderboard::UIDlgLeaderboard()
     : UIDlg("leaderboard", {}), _frame(Frame(kFrameSize, Localized("boardtitle"))) {
   instance = this;
   _frame.position.y = 25;
-  AddControls();
-  AddRows();
+  LayOutControls();
+  LayOutRows();
 }
 
-void UIDlgLeaderboard::AddControls() {
+void UIDlgLeaderboard::LayOutControls() {
   IconButton(_frame, {-255, 360}, "icon_trophy", [this] { OnClickGPGS(); });
 
   IconButton(
@@ -42,60 +42,53 @@ void UIDlgLeaderboard::AddControls() {
     rankmodebuttons[rankmode] = &IconTextButton(_frame, {x, 164}, {233, 64}, icon, Localized(key),
                                                 choose, theme::kChoiceButton);
   };
-  addTab(0, -118.5f, "icon_crown", "boardscore");
-  addTab(1, 118.5f, "icon_clock", "boardtime");
+  addTab(kScoreBoard, -118.5f, "icon_crown", "boardscore");
+  addTab(kTimeBoard, 118.5f, "icon_clock", "boardtime");
 }
 
-void UIDlgLeaderboard::AddRows() {
+void UIDlgLeaderboard::LayOutRows() {
   const auto rowAt = [](float place) { return Vec2{0, kFirstRowY - place * UIRankItem::kPitch}; };
   for (int i = 0; i < _num; ++i) rankitems[i] = &Place<UIRankItem>(_frame, rowAt(i), kRowWidth);
   _userrankitem = &Place<UIRankItem>(_frame, rowAt(_num + 0.5f), kRowWidth);
   Picture(*_userrankitem, {0, 0.75f * UIRankItem::kPitch}, "divider");
-  _status = &Place<ListStatus>(_frame, rowAt(4), kRowWidth);
+  _loading = &Place<ListStatus>(_frame, rowAt(4), kRowWidth);
 }
 
 void UIDlgLeaderboard::Show(int stage, int mode, bool bosstime) {
   instance->Fill({});
-  instance->_board = {stage, mode, bosstime};
-  SystemRoot::ShowUI(instance->name);
+  instance->_stage = stage;
+  instance->_stagemode = mode;
+  instance->_rankmode = bosstime ? kTimeBoard : kScoreBoard;
+  SystemRoot::ShowUI("leaderboard");
   instance->LoadScores();
 }
 
 void UIDlgLeaderboard::OnClickPrevStage() {
-  Choose({(_board.stage + kStageCount - 1) % kStageCount, _board.mode, _board.bosstime});
+  Choose(_stage, (_stage + kStageCount - 1) % kStageCount);
 }
 
-void UIDlgLeaderboard::OnClickNextStage() {
-  Choose({(_board.stage + 1) % kStageCount, _board.mode, _board.bosstime});
-}
+void UIDlgLeaderboard::OnClickNextStage() { Choose(_stage, (_stage + 1) % kStageCount); }
 
-void UIDlgLeaderboard::OnClickStageMode(int stagemode) {
-  Choose({_board.stage, stagemode, _board.bosstime});
-}
+void UIDlgLeaderboard::OnClickStageMode(int stagemode) { Choose(_stagemode, stagemode); }
 
-void UIDlgLeaderboard::OnClickRankMode(int rankmode) {
-  Choose({_board.stage, _board.mode, rankmode == 1});
-}
+void UIDlgLeaderboard::OnClickRankMode(int rankmode) { Choose(_rankmode, rankmode); }
 
-void UIDlgLeaderboard::OnClickGPGS() { ServiceBoard::Show(_board); }
+void UIDlgLeaderboard::OnClickGPGS() { ServiceBoard::Show(board()); }
 
-void UIDlgLeaderboard::Choose(BoardChoice board) {
-  _board = board;
+void UIDlgLeaderboard::Choose(int& choice, int value) {
+  choice = value;
   UpdateUI();
   LoadScores();
 }
 
 void UIDlgLeaderboard::UpdateUI() {
-  _stagetext->SetText(_board.title());
-  for (int mode = 0; mode < kModeCount; ++mode) {
-    stagemodebuttons[mode]->interactable = mode != _board.mode;
-  }
-  rankmodebuttons[0]->interactable = _board.bosstime;
-  rankmodebuttons[1]->interactable = !_board.bosstime;
+  _stagetext->SetText(board().title());
+  MarkChosen(stagemodebuttons, _stagemode);
+  MarkChosen(rankmodebuttons, _rankmode);
 }
 
 void UIDlgLeaderboard::LoadScores() {
-  _status->ShowLoading();
+  _loading->ShowLoading();
   StopAllRoutines();
   StartRoutine(Request());
 }
@@ -104,17 +97,17 @@ Routine UIDlgLeaderboard::Request() {
   const double stamp = _lasttime = Engine::clock().realTime;
   co_await WaitForRealTime(kRequestDelay);
   const auto isNewest = [this, stamp] { return stamp == _lasttime; };
-  LoadBoardRows(_board.id(), _num, isNewest, [this](const BoardRows& rows) { Fill(rows); });
+  LoadBoardRows(board().id(), _num, isNewest, [this](const BoardRows& rows) { Fill(rows); });
 }
 
 void UIDlgLeaderboard::Fill(const BoardRows& rows) {
   for (std::size_t i = 0; i < rankitems.size(); ++i) {
     rankitems[i]->SetActive(false);
-    if (i < rows.top.size()) rankitems[i]->Show(rows.top[i], _board.bosstime);
+    if (i < rows.top.size()) rankitems[i]->Show(rows.top[i], board().bosstime);
   }
   _userrankitem->SetActive(false);
-  if (rows.below) _userrankitem->Show(*rows.below, _board.bosstime);
-  _status->ShowAnswer(rows.top.empty(), "boardempty");
+  if (rows.below) _userrankitem->Show(*rows.below, board().bosstime);
+  _loading->ShowAnswer(rows.top.empty(), "boardempty");
 
   // It grows downward, so that the buttons stay under the finger.
   _frame.size.y = rows.below ? kTallFrameHeight : kFrameSize.y;

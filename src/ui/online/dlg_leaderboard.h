@@ -22,9 +22,9 @@ class UIDlgLeaderboard final : public UIDlg {
   Label* _stagetext;
   std::array<UIRankItem*, _num> rankitems;
   UIRankItem* _userrankitem;
-  ListStatus* _status;
+  ListStatus* _loading;
   std::array<Button*, kModeCount> stagemodebuttons;
-  std::array<Button*, 2> rankmodebuttons;  // score, boss time
+  std::array<Button*, 2> rankmodebuttons;
 
   static void Show(int stage, int mode, bool bosstime);
 
@@ -35,17 +35,23 @@ class UIDlgLeaderboard final : public UIDlg {
   void OnClickGPGS();
 
  private:
-  void AddControls();
-  void AddRows();
+  enum eRankMode { kScoreBoard, kTimeBoard };
+
+  void LayOutControls();
+  void LayOutRows();
+
+  BoardChoice board() const { return {_stage, _stagemode, _rankmode == kTimeBoard}; }
 
   void OnEnterDlg() override { UpdateUI(); }
-  void Choose(BoardChoice board);
+  void Choose(int& choice, int value);
   void UpdateUI();
   void LoadScores();
   Routine Request();
   void Fill(const BoardRows& rows);
 
-  BoardChoice _board;
+  int _stage = 0;
+  int _stagemode = 0;
+  int _rankmode = kScoreBoard;
   double _lasttime = 0;  // real time of the newest request
 };
 

@@ -6,18 +6,18 @@
 namespace lumenwick {
 
 ListStatus::ListStatus(float width)
-    : _loading(Picture(*this, {}, "panel_hud", {112, 112})),
+    : _spinner(Picture(*this, {}, "panel_hud", {112, 112})),
       _note(Text(*this, {}, {width, 160}, "", theme::kBody.In(theme::kMist))) {
-  Spinner(_loading, {});
+  Spinner(_spinner, {});
 }
 
 void ListStatus::ShowLoading() {
-  _loading.SetActive(true);
+  _spinner.SetActive(true);
   _note.SetActive(false);
 }
 
 void ListStatus::ShowAnswer(bool empty, std::string_view whenEmpty) {
-  _loading.SetActive(false);
+  _spinner.SetActive(false);
   _note.SetActive(empty);
   _note.SetText(ResourceMgr.LocalText(GPGSUtil::IsSignedIn() ? whenEmpty : "servicessignedout"));
 }

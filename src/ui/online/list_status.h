@@ -9,7 +9,7 @@ class ListStatus final : public Node {
  public:
   explicit ListStatus(float width);
 
-  Node& _loading;
+  Node& _spinner;
 
   void ShowLoading();
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kHeight = 43;
 constexpr float kRankWidth = 64;
-constexpr float kScoreWidth = 180;
+constexpr float kScoreWidth = 190;
 constexpr float kPadding = 12;
 constexpr int kPodium = 3;
 constexpr theme::TextLook kLook = theme::kNumber.Sized(24);

@@ -13,7 +13,7 @@ constexpr int kMostRows = 100;
 
 void ServiceBoard::Show(BoardChoice board) {
   instance->_board = board;
-  SystemRoot::ShowUI(instance->name);
+  SystemRoot::ShowUI("serviceboard");
 }
 
 void ServiceBoard::OnEnterDlg() {

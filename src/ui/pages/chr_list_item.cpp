@@ -2,12 +2,10 @@
 
 #include "app/format.h"
 #include "app/util.h"
-#include "data/chr_skin_table.h"
-#include "data/chr_table.h"
 #include "engine/canvas/page_scroller.h"
 #include "progress/save_data.h"
 #include "ui/hero_name.h"
-#include "ui/layout.h"
+#include "ui/hero_picture.h"
 #include "ui/widgets/button_sound.h"
 #include "ui/widgets/exp_bar.h"
 #include "ui/widgets/spr_node.h"
@@ -16,7 +14,6 @@ namespace lumenwick {
 namespace {
 
 constexpr int kPlayerOrder = 200;
-constexpr float kShadowDepth = 0.75f;
 constexpr float kPlateFade = 100;  // from the middle of the carousel to where a plate is gone
 
 }  // namespace
@@ -50,8 +47,7 @@ void ChrListItem::SetPlayer(int id) {
   const int level = SaveData.chrlv[id];
   _player->_body.SetAni(skin->_aniup);
   _player->_body.SetScale(row->scale);
-  _shadow->position.y = row->shadow_pos;
-  _shadow->scale = {row->shadow_width, row->shadow_width * kShadowDepth};
+  PlaceShadow(*_shadow, *row);
   _rangespr.SetRange(row->range(level) + skin->_rangebonus);
   _expbar->SetValues(SaveData.chrexp[id], SaveData.required_exp(level));
   _leveltext->SetText(Format("Lv {0}", level + 1));

@@ -5,10 +5,9 @@
 #include "app/game_time.h"
 #include "app/sound_mgr.h"
 #include "app/util.h"
-#include "data/chr_table.h"
 #include "progress/user_data.h"
 #include "ui/dialogs/dlg_story.h"
-#include "ui/layout.h"
+#include "ui/hero_picture.h"
 #include "ui/status/top_info.h"
 
 namespace lumenwick {
@@ -20,7 +19,6 @@ constexpr Vec2 kHeroSpot{0, -122};
 constexpr std::array<Vec2, kChrCount - 1> kCompanionSpots{
     {{-226, -182}, {226, -182}, {-118, -222}, {118, -222}, {0, -240}}};
 constexpr Color kBacklit = Color::Hex(0xd2bcd8);
-constexpr float kShadowDepth = 0.75f;
 
 constexpr float kBreath = 0.5f;  // before and after the story
 constexpr float kToBeTime = 2;
@@ -65,10 +63,7 @@ UIPageEnding::Figure& UIPageEnding::AddFigure(Vec2 at, float magnification) {
 void UIPageEnding::Figure::Show(int chrid) const {
   _body->sprite = ThemeSprite(Format("ch{0}31", chrid));
   _body->SetNativeSize();
-  if (const ChrTableData* row = ChrTable.Get(chrid)) {
-    _shadow->position = {0, row->shadow_pos};
-    _shadow->scale = {row->shadow_width, row->shadow_width * kShadowDepth};
-  }
+  if (const ChrTableData* row = ChrTable.Get(chrid)) PlaceShadow(*_shadow, *row);
 }
 
 void UIPageEnding::Init() {

@@ -51,17 +51,17 @@ void ShowMaxHp(int chrid) {
   UIHPGauge::instance->Set(hpmax);
 }
 
-void LeaveForPlay() {
+void PrepareToLeave() {
   UserData.ConsumeXpBonus();
   UIChargeButton::UpdateAllUI();
   SoundMgr::StopBgm();
-  SystemRoot::StartGame();
 }
 
 }  // namespace
 
 void UIPageStart::OnEnter() {
   UserData.xpbonus = false;
+  teststage = false;
   quitable = true;
   SystemRoot::HideAllUI();
   SystemRoot::ShowUI("topinfo");
@@ -93,8 +93,8 @@ void UIPageStart::UpdateUI() {
   Quest.UpdateAll();
   UIDlgQuest::instance->UpdateUI();
   UpdateItemSkin();
-  for (int stage = 0; stage < kStageCount; ++stage) _stagelistitems[stage]->SetStage(stage);
-  for (int id = 0; id < kChrCount; ++id) _chrlistitems[id]->SetPlayer(id);
+  InitStageListItems();
+  InitChrListItems();
   _loop1->SetActive(unlockedloop() == 0);
   _loop2->SetActive(unlockedloop() > 0);
   cur_loop = std::min(cur_loop, unlockedloop());
@@ -108,10 +108,20 @@ void UIPageStart::UpdateUI() {
   ChangeChrPage(chrid);
   ChangeMode(cur_mode);
 
-  _newreward->SetActive(Quest.newrewards() > 0);
+  SetNewRewards();
   UpdateGPGSUI();
   UpdatePXNew();
 }
+
+void UIPageStart::InitStageListItems() {
+  for (int stage = 0; stage < kStageCount; ++stage) _stagelistitems[stage]->SetStage(stage);
+}
+
+void UIPageStart::InitChrListItems() {
+  for (int id = 0; id < kChrCount; ++id) _chrlistitems[id]->SetPlayer(id);
+}
+
+void UIPageStart::SetNewRewards() { _newreward->SetActive(Quest.newrewards() > 0); }
 
 void UIPageStart::UpdateGPGSUI() { _signin->SetActive(!GPGSUtil::IsSignedIn()); }
 
@@ -236,7 +246,7 @@ void UIPageStart::UpdateItemSkin() {
 
 void UIPageStart::ChangeMode(int mode) {
   cur_mode = mode;
-  for (int i = 0; i < kModeCount; ++i) modebuttonlist[i]->interactable = i != mode;
+  MarkChosen(modebuttonlist, mode);
   UpdateHighScore();
 }
 
@@ -246,19 +256,28 @@ void UIPageStart::HardModeWarning() {
 
 void UIPageStart::OnStartGame() {
   quitable = false;
+  teststage = false;
+  UserData.bossattack = false;
   SystemRoot::BlockInput(true);
-  SetStartVariables(/*bossattack=*/false);
+  SetStartVariables();
+  StartProc();
+}
+
+void UIPageStart::StartProc() {
+  PrepareToLeave();
   SoundMgr::PlaySound("start");
-  LeaveForPlay();
+  SystemRoot::StartGame();
 }
 
 void UIPageStart::OnBossAttack() {
-  SetStartVariables(/*bossattack=*/true);
-  LeaveForPlay();
+  teststage = false;
+  UserData.bossattack = true;
+  SetStartVariables();
+  PrepareToLeave();
+  SystemRoot::StartGame();
 }
 
-void UIPageStart::SetStartVariables(bool bossattack) const {
-  UserData.bossattack = bossattack;
+void UIPageStart::SetStartVariables() const {
   UserData.SetStartVariables(cur_loop, cur_stageid, cur_mode, cur_chrid);
 }
 
@@ -284,8 +303,12 @@ void UIPageStart::OnSignIn() {
 void UIPageStart::PumiceXylo() {
   SaveData.pxclicked = true;
   UpdatePXNew();
-  UIDlgMsg::Show(ResourceMgr.LocalText("pxtitle"), ResourceMgr.LocalText("pxtext"),
-                 [] { Engine::device().OpenUrl(std::string(build::kPromotedLink)); });
+  StartRoutine(PXProc());
+}
+
+Routine UIPageStart::PXProc() {
+  return UIDlgMsg::ShowProc(ResourceMgr.LocalText("pxtitle"), ResourceMgr.LocalText("pxtext"),
+                            [] { Engine::device().OpenUrl(std::string(build::kPromotedLink)); });
 }
 
 void UIPageStart::UpdatePXNew() { _pxnew->SetActive(!SaveData.pxclicked); }

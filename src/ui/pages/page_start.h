@@ -18,6 +18,7 @@ class StageListItem;
 class UIPageStart final : public Page {
  public:
   static inline UIPageStart* instance = nullptr;
+  static inline bool teststage = false;  // a developer's play, which reaches no board
 
   UIPageStart();
   ~UIPageStart() override { instance = nullptr; }
@@ -52,6 +53,10 @@ class UIPageStart final : public Page {
 
   void Update() override;
 
+  void InitStageListItems();
+  void InitChrListItems();
+  void SetNewRewards();
+
   static int unlockedloop();
   int unlockedstage() const;  // in the chosen loop
 
@@ -74,8 +79,9 @@ class UIPageStart final : public Page {
   void HardModeWarning();
 
   void OnStartGame();
+  static void StartProc();
   void OnBossAttack();
-  void SetStartVariables(bool bossattack) const;
+  void SetStartVariables() const;
 
   void OnOption();
   void OnClickChrSkin() const;
@@ -84,6 +90,7 @@ class UIPageStart final : public Page {
   void OnClickShare();
   void OnSignIn();
   void PumiceXylo();
+  static Routine PXProc();
   void UpdatePXNew();
 
   bool quitable = false;

@@ -27,12 +27,6 @@ Button& Named(std::string_view name, Button& button) {
   return button;
 }
 
-Label& Record(Node& frame, float x, std::string_view icon) {
-  Image& pill = Pill(frame, {x, -88}, 212);
-  Icon(pill, {-83, 1}, icon, 28);
-  return Text(pill, {15, 0}, {158, 30}, "", theme::kBody.Sized(22));
-}
-
 // Beside the start button, with its icon over its caption.
 Button& SideButton(Node& parent, float x, std::string_view icon, std::string_view key,
                    Action onClick, const theme::ButtonLook& look) {
@@ -58,6 +52,7 @@ Action Opens(std::string_view uiname) {
 
 UIPageStart::UIPageStart() : Page("start") {
   instance = this;
+  teststage = false;
   // Enlarged from its foot, which leaves the moon out of the busy upper edge.
   Picture(*this, {0, 96}, "menu_backdrop", kFieldSize * 1.2f).color = Color::Hex(0xc8c8dc);
   LayOutHeroes();
@@ -94,8 +89,8 @@ void UIPageStart::LayOutStage(Node& front) {
   _landtext->style.size = 28;
   _stagetext = &Text(frame, {-126, 6}, {190, 124}, "", theme::kBanner.Sized(44));
   _stagetext->style.lineHeight = 1.1f;
-  _highscore = &Record(frame, -109, "icon_crown");
-  _fastesttime = &Record(frame, 109, "icon_clock");
+  _highscore = &Readout(frame, {-96, -88}, 244, "icon_crown");
+  _fastesttime = &Readout(frame, {126, -88}, 184, "icon_clock");
 }
 
 void UIPageStart::LayOutArrows(Node& front) {

@@ -2,7 +2,6 @@
 
 #include "app/field.h"
 #include "app/format.h"
-#include "app/resource_mgr.h"
 #include "ui/layout.h"
 
 namespace lumenwick {
@@ -22,7 +21,7 @@ StageListItem::StageListItem() {
 
 void StageListItem::SetStage(int stage) {
   _spr->sprite = ThemeSprite(Format("bg{0:d2}", stage));
-  _boss->sprite = ResourceMgr.Ani(Format("portrait{0}", stage))->Spr(0);
+  _boss->sprite = AniFrame(Format("portrait{0}", stage), 0);
 }
 
 }  // namespace lumenwick

@@ -17,10 +17,10 @@ inline constexpr Vec2 kGaugeSign{-104, 0};
 inline constexpr float kScoreX = 13;
 inline constexpr float kScoreWidth = 206;
 inline constexpr Vec2 kRecordRow{kScoreX, 419};
-inline constexpr Vec2 kRecordIcon{-88, 1};
+inline constexpr Vec2 kRecordIcon{-92, 1};
 inline constexpr float kRecordIconSide = 24;
-inline constexpr Vec2 kRecordText{0, 0};
-inline constexpr Vec2 kRecordTextSize{150, 30};
+inline constexpr Vec2 kRecordText{12, 0};
+inline constexpr Vec2 kRecordTextSize{182, 30};
 inline constexpr theme::TextLook kRecordLook = theme::kNote.In(theme::kGold);
 inline constexpr Vec2 kStageRow{kScoreX, 387};
 

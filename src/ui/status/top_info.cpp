@@ -26,16 +26,16 @@ UITopInfo::UITopInfo() : Node("topinfo") {
   Icon(*_highscoreroot, kRecordIcon, "icon_crown", kRecordIconSide);
   _highscore.label = &Text(*_highscoreroot, kRecordText, kRecordTextSize, "", kRecordLook);
 
-  Icon(*_gameuiroot, {223, 455}, "icon_coin", 26);
-  _gold = &Text<UINumText>(*_gameuiroot, {168, 455}, {78, 30},
+  Icon(*_gameuiroot, {298, 460}, "icon_coin", 26);
+  _gold = &Text<UINumText>(*_gameuiroot, {206, 460}, {150, 30},
                            theme::kNumber.Sized(22).In(theme::kPaleGold).Right());
   _gold->_format = "{0:n0}";
 
-  _combo = &Text<UINumText>(*_gameuiroot, {182, 417}, {104, 38}, theme::kNumber.Sized(30).Right());
+  _combo = &Text<UINumText>(*_gameuiroot, {182, 419}, {104, 38}, theme::kNumber.Sized(30).Right());
   Text(*_gameuiroot, {182, kStageRow.y}, {104, 26}, Localized("status_combo"),
        theme::kNote.Right());
 
-  IconButton(*_gameuiroot, {278, 426}, "icon_pause", [] { UIPageGame::instance->OnClickPause(); });
+  IconButton(*_gameuiroot, {278, 408}, "icon_pause", [] { UIPageGame::instance->OnClickPause(); });
 }
 
 void UITopInfo::Score::Set(std::int64_t value) {

@@ -22,6 +22,10 @@ TextScroll::TextScroll(Vec2 extent, const theme::TextLook& look)
 
 void TextScroll::Show(std::string_view text) {
   _text.SetText(text);
+  AdjustContentsSize();
+}
+
+void TextScroll::AdjustContentsSize() {
   _text.size.y = _text.PreferredHeight();
   _scrollrect.SetContentHeight(_text.size.y + kRoomBelow);
   _scrollrect.SetOffset(0);

@@ -16,6 +16,9 @@ class TextScroll final : public Node {
 
   // From its top.
   void Show(std::string_view text);
+
+ private:
+  void AdjustContentsSize();
 };
 
 }  // namespace lumenwick

@@ -1,18 +1,16 @@
-#include "ui/dialogs/chr_skin_row.h"
+#include "ui/dialogs/chr_skin_item.h"
 
 #include "app/format.h"
 #include "app/resource_mgr.h"
 #include "app/sound_mgr.h"
-#include "data/chr_skin_table.h"
 #include "progress/save_data.h"
 #include "ui/dialogs/dlg_chr_skin.h"
 #include "ui/dialogs/dlg_msg.h"
+#include "ui/hero_picture.h"
 #include "ui/pages/page_start.h"
 
 namespace lumenwick {
 namespace {
-
-constexpr int kStandingFrame = 1;
 
 void Wear(const ChrSkinTableData& skin) {
   SaveData.SetChrSkin(skin._chrid, skin._id);
@@ -62,7 +60,7 @@ void UIChrSkinItem::Init(const ChrSkinTableData& data) {
   _data = &data;
   _buy->name = Format("buy{0}", data._id);
   _select->name = Format("wear{0}", data._id);
-  _spr->sprite = ResourceMgr.Ani(data._anidown)->Spr(kStandingFrame);
+  _spr->sprite = HeroSprite(data);
   _desc->SetText(data.BonusText());
   _descnone->SetActive(!data.IsEffect());
   UpdateUI();
@@ -86,6 +84,8 @@ void UIChrSkinItem::OnClickBuy() {
   UIDlgMsg::Show("", ResourceMgr.LocalText("buyskinconfirm"), [skin = _data] { Buy(*skin); });
 }
 
-void UIChrSkinItem::OnClickSelect() { Wear(*_data); }
+void UIChrSkinItem::OnClickSelect() {
+  if (SaveData.ownedchrskin(_data->_id)) Wear(*_data);
+}
 
 }  // namespace lumenwick

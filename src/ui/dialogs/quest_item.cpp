@@ -1,4 +1,4 @@
-#include "ui/dialogs/quest_row.h"
+#include "ui/dialogs/quest_item.h"
 
 #include "app/format.h"
 #include "app/util.h"
