@@ -1,7 +1,10 @@
 #include "platform/font_files.h"
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+
+#include <cmath>
 
 #include "engine/backend/assets.h"
 #include "engine/log.h"
@@ -14,6 +17,9 @@ namespace {
 constexpr int kOne26Dot6 = 1 << 6;
 constexpr float kOne16Dot16 = 1 << 16;
 
+// The Korean face is the lighter of the two. Its strokes gain this share of the letters' size.
+constexpr float kKoreanEmboldening = 0.035f;
+
 using Face = Handle<FT_FaceRec, FT_Done_Face>;
 using Glyph = Handle<FT_GlyphRec, FT_Done_Glyph>;
 
@@ -24,6 +30,13 @@ Face OpenFace(FT_Library library, const Assets& assets, std::string_view asset) 
     throw FatalError("damaged asset {}", asset);
   }
   return Face(face);
+}
+
+// Thickens the strokes about their middle, so that the glyph keeps its place.
+void Embolden(FT_Outline& shape, float pixels) {
+  const FT_Pos strength = std::lround(pixels * kOne26Dot6);
+  FT_Outline_Embolden(&shape, strength);
+  FT_Outline_Translate(&shape, -strength / 2, -strength / 2);
 }
 
 // The glyph that is loaded in `slot`, grown and turned into pixels; null on failure.
@@ -71,6 +84,7 @@ std::optional<GlyphBitmap> FontFiles::Rasterize(eFont font, char32_t character, 
       FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
     return std::nullopt;
   }
+  if (font == eFont::Korean) Embolden(face->glyph->outline, kKoreanEmboldening * pixels);
   const Glyph glyph = Paint(face->glyph, _library->stroker.get(), outline);
   if (!glyph) return std::nullopt;
 
