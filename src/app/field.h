@@ -16,12 +16,12 @@ namespace layer {
 inline constexpr Layer kBackground{0};
 inline constexpr Layer kPage{1};
 inline constexpr Layer kShadow{2};
-inline constexpr Layer kGround{3};
-inline constexpr Layer kFly{4};
-inline constexpr Layer kPlayerShot{5};
-inline constexpr Layer kItem{6};
-inline constexpr Layer kEffect{7};
-inline constexpr Layer kScore{8};
+inline constexpr Layer kScore{3};   // under the figures: a heap of numbers hides none of them
+inline constexpr Layer kGround{4};  // also the hero's shots and beams, which leave from behind him
+inline constexpr Layer kItem{5};
+inline constexpr Layer kFly{6};  // with the shots that can be shot down, which coins must not hide
+inline constexpr Layer kBlast{7};  // what the hero's weapons spread over their targets
+inline constexpr Layer kEffect{8};
 inline constexpr Layer kEnemyBullet{9};
 inline constexpr Layer kHitBox{10};
 inline constexpr Layer kPageFront{11};  // what a page shows over the world

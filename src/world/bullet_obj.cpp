@@ -8,7 +8,6 @@ namespace lumenwick {
 BulletObj::BulletObj(bool friendly) {
   SetFriendly(friendly);
   _dmgbyobstacle = true;
-  _anisprobj.m_renderer.layer = friendly ? layer::kPlayerShot : layer::kEnemyBullet;
 }
 
 void BulletObj::Init(const BulletTableData& row, const Spawn& spawn) {
@@ -19,6 +18,8 @@ void BulletObj::Init(const BulletTableData& row, const Spawn& spawn) {
   _createani = false;
   _anisprobj.SetAni(row.spr);
   _anisprobj.SetScale(row.scale);
+  const Layer shotLayer = row.piercing ? layer::kBlast : layer::kGround;
+  _anisprobj.m_renderer.layer = IsFriendly() ? shotLayer : layer::kEnemyBullet;
   SetSprDirType(row.sprdirtype);
   InitAi(spawn, spawn.pos);
   UpdateSprDir();

@@ -11,7 +11,7 @@ class CircleHitArea final : public ColObj {
  public:
   CircleHitArea();
 
-  SprObj _anisprobj{layer::kPlayerShot};
+  SprObj _anisprobj{layer::kBlast};
 
   // `pow` is damage per second.
   void Init(float pow, float rad);

@@ -197,11 +197,13 @@ void EnemyObj::Draw(DrawList& list, const DrawState& field) const {
 }
 
 void EnemyObj::DrawHpBar(DrawList& list, const DrawState& field) const {
+  const Sprite* body = _anisprobj.m_renderer.sprite;
+  const float feet = body ? body->bounds().min.y * _data->scale : 0;
   const float scale = _data->hpscale;
   SpriteRenderer bar{.sprite = _hpbarroot,
                      .layer = layer::kEffect,
                      .order = kHpBarOrder,
-                     .position = {0, -_sprwidth / 2 - kHpBarGap},
+                     .position = {0, feet - kHpBarGap},
                      .scale = {scale, scale}};
   DrawPart(list, field, bar);
   bar.sprite = _hpbar;

@@ -12,7 +12,7 @@ constexpr float kBeamSpriteSize = 20;
 }  // namespace
 
 void FlameShot::Init() {
-  _body.sprite = ResourceMgr.Spr("flame_beam");
+  _body.SetAni("flame_beam");
   hitarea._anisprobj.SetAni("flame_tip");
   auraarea._anisprobj.SetAni("flame_aura");
   SetEnable(false);
@@ -31,8 +31,8 @@ void FlameShot::TryAttack(Vec2 pos, float yoffset, float speed, float width, flo
   UpdateSprOrder();
   const bool blocked = StopAtBlocker(width);
 
-  _body.position = _pos;
-  _body.scale = Vec2{width, _length} / kBeamSpriteSize;
+  _body.SetPos(_pos);
+  _body.m_renderer.scale = Vec2{width, _length} / kBeamSpriteSize;
   hitarea.Init(power, 0.5f * width);
   hitarea.SetPos({_pos.x, _pos.y + _length});
   auraarea.Init(aurapowerrate * power, aurarad);
@@ -56,20 +56,21 @@ bool FlameShot::StopAtBlocker(float width) {
 }
 
 void FlameShot::UpdateSprOrder() {
-  _body.order = OrderAt(_pos.y + 10);
-  hitarea._anisprobj.m_renderer.order = _body.order + 1;
+  _body.m_renderer.order = OrderAt(_pos.y + 10);
+  hitarea._anisprobj.m_renderer.order = _body.m_renderer.order + 1;
   auraarea._anisprobj.m_renderer.order = OrderAt(_pos.y - 100);
 }
 
 void FlameShot::Step() {
   if (!_enabled) return;
+  _body.Step();
   hitarea._anisprobj.Step();
   auraarea._anisprobj.Step();
 }
 
 void FlameShot::Draw(DrawList& list, const DrawState& field) const {
   if (!_enabled) return;
-  _body.Draw(list, field);
+  _body.m_renderer.Draw(list, field);
   hitarea.Draw(list, field);
   auraarea.Draw(list, field);
 }

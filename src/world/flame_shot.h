@@ -27,7 +27,7 @@ class FlameShot {
   bool _enabled = false;
   float _length = 0;
   Vec2 _pos;  // of the base
-  SpriteRenderer _body{.layer = layer::kPlayerShot};
+  SprObj _body{layer::kGround};
   CircleHitArea hitarea;
   CircleHitArea auraarea;
 };

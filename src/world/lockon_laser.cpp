@@ -81,7 +81,7 @@ void LockonLaser::Draw(DrawList& list, const DrawState& field) const {
     const Vec2 end = i < _offset.size() ? stride * static_cast<float>(i + 1) + _offset[i] : line;
     DrawPart(list, field,
              {.sprite = _segment,
-              .layer = layer::kPlayerShot,
+              .layer = layer::kGround,
               .order = OrderAt(_curpos.y + 1),
               .position = start,
               .scale = {1, VXMath::Dist(start, end) * kSegmentScalePerPixel},

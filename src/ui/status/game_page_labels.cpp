@@ -19,7 +19,7 @@ void Put(Label& label, Vec2 at, Vec2 size, const theme::TextLook& look) {
 
 // It rises from the hero and fades, under the bullets.
 void LayOutPenalty(Node& marker) {
-  marker.layer = layer::kScore;
+  marker.layer = layer::kEffect;
   Node& rising = Animated(marker, {}, [](Node& sign, float seconds) {
     sign.position.y = Lerp(30, 70, EaseOut(seconds));
     sign.alpha = InverseLerp(1.2f, 0.8f, seconds);

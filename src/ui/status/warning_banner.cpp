@@ -24,7 +24,7 @@ void Stripes(Node& parent, float y, float direction) {
 
 // Bullets may still be about, and they stay in sight over it.
 WarningBanner::WarningBanner() : Node("warning") {
-  layer = layer::kScore;
+  layer = layer::kEffect;
   Node& banner = Animated(*this, {0, 150}, [](Node& whole, float seconds) {
     whole.scale.y = EaseOut(seconds / kUnfoldTime);
   });
