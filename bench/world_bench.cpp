@@ -94,9 +94,38 @@ void WorldBullets1500(benchmark::State& state) {
   for ([[maybe_unused]] auto frame : state) step();
 }
 
+// The wraith's last phase on Hard has the most bullets of any boss. A whole frame, pixels included.
+void RenderBusiestBoss(benchmark::State& state) {
+  Harness game({.pictures = true});
+  game.StartPlay({.stage = 3, .mode = 2, .bossAttack = true});
+  UserData.invincible = true;
+  const ObjRoot& world = *ObjRoot::instance;
+  game.StepUntil([&] { return world._enemypool.Count() > 0; });
+  EnemyObj& boss = world._enemypool[0];
+  game.Down({});
+  int peak = 0;
+  const auto step = [&] {
+    boss._curhp = 0.2f * boss._hpmax;
+    game.Step();
+    peak = std::max(peak, world._bulletpool.Count());
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) step();
+  game.Render();  // which loads the textures
+  for ([[maybe_unused]] auto frame : state) {
+    step();
+    game.Render();
+  }
+  state.counters["peak_bullets"] = peak;
+}
+
 BENCHMARK(WorldFullPools)->Name("World/FullPools")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldBullets1500)->Name("World/Bullets1500")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawFullPools)->Name("Draw/FullPools")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderBusiestBoss)
+    ->Name("Render/BusiestBoss")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(900);  // one whole cycle of its rings
 
 }  // namespace
 }  // namespace lumenwick

@@ -1,5 +1,7 @@
 #include "platform/sdl_renderer.h"
 
+#include <malloc.h>
+
 #include <span>
 
 #include "engine/log.h"
@@ -28,11 +30,21 @@ SDL_Rect ToPixels(const Rect& area, const Viewport& viewport) {
   return {round(from.x), round(from.y), round(to.x) - round(from.x), round(to.y) - round(from.y)};
 }
 
+// Left to itself, glibc moves blocks the size of a background into the heap once one has been
+// freed, and each land's pictures would then stay resident for good.
+void ReturnFreedPicturesToTheSystem() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(Window& window, const Assets& assets)
     : _assets(assets), _renderer(SDL_CreateRenderer(window.handle(), -1, 0)) {
   if (!_renderer) throw FatalError("cannot draw in the window: {}", SDL_GetError());
+  ReturnFreedPicturesToTheSystem();
   SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(_renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
   SDL_ShowWindow(window.handle());  // only now, as SDL makes it anew for the renderer

@@ -159,6 +159,12 @@ void Harness::Resize(Vec2 screen) {
   dynamic_cast<BlindRenderer&>(*_machine->renderer).screen = screen;
 }
 
+void Harness::Render() {
+  Renderer& renderer = *_machine->renderer;
+  renderer.Render(Compose(), Engine::viewport());
+  renderer.ReadPixels({0, 0, 1, 1});  // a driver may put the work off until someone looks
+}
+
 void Harness::Screenshot(const std::filesystem::path& file) {
   Renderer& renderer = *_machine->renderer;
   const Vec2 screen = renderer.ScreenSize();

@@ -79,6 +79,9 @@ class Harness {
   // Only without `pictures`.
   void Resize(Vec2 screen);
 
+  // Draws the screen to the last pixel, as a window would; needs `pictures`.
+  void Render();
+
   // Writes the screen as a PNG file; needs `pictures`.
   void Screenshot(const std::filesystem::path& file);
 

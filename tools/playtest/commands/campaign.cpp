@@ -8,18 +8,26 @@ namespace lumenwick {
 namespace {
 
 constexpr int kDeathsBeforeTraining = 2;
+constexpr int kFramesToAPicture = 15;  // often enough to keep the same textures as a window does
 
 struct Arguments {
   int mode = 0;
   int mostPlays = 100;
   bool verbose = false;
+  bool draw = false;
   std::uint64_t seed = 1;
 };
 
 // One player and the first hero, from the first start to the ending.
 class Campaign {
  public:
-  explicit Campaign(const Arguments& args) : _args(args), _game({.seed = args.seed}) {}
+  explicit Campaign(const Arguments& args)
+      : _args(args), _game({.seed = args.seed, .pictures = args.draw}) {
+    if (!args.draw) return;
+    _game.afterFrame = [this, frame = 0]() mutable {
+      if (++frame % kFramesToAPicture == 0) _game.Render();
+    };
+  }
 
   void Run() {
     _menu.GoHome();
@@ -90,6 +98,7 @@ void AddCampaignCommand(CLI::App& app) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   campaign.add_flag("--verbose", args->verbose, "Tells of every play on standard error");
+  campaign.add_flag("--draw", args->draw, "Also draws, off the screen, as for measuring memory");
   campaign.callback([args] { Campaign(*args).Run(); });
 }
 
