@@ -5,6 +5,7 @@
 
 #include "app/build_settings.h"
 #include "app/field.h"
+#include "app/system_root.h"
 #include "engine/atlas.h"
 #include "engine/backend/assets.h"
 #include "engine/log.h"
@@ -86,8 +87,18 @@ Window::Options DescribeWindow(const Options& options) {
           .size = {static_cast<float>(options.size[0]), static_cast<float>(options.size[1])}};
 }
 
-Bitmap LoadIcon(const Assets& assets) {
-  const Atlas atlas(assets);
+// The resident atlas, which the panel stands for, takes longer to decode than all the rest of the
+// start, so it and the loading page's backdrop are begun first.
+PageDecoder BeginDecoding(const Assets& assets, const Atlas& atlas) {
+  PageDecoder pages(assets);
+  for (const Sprite& sprite : atlas.sprites()) {
+    if (sprite.name == "panel" || sprite.name == "menu_backdrop")
+      pages.DecodeAhead(*sprite.texture);
+  }
+  return pages;
+}
+
+Bitmap LoadIcon(const Assets& assets, const Atlas& atlas) {
   const auto icon = std::ranges::find(atlas.sprites(), "window_icon", &Sprite::name);
   return icon == atlas.sprites().end() ? Bitmap{} : LoadPixels(assets, *icon);
 }
@@ -100,13 +111,15 @@ void Play(const Options& options) {
   device.development = options.development;
 
   Assets assets(FindAssets());
+  const Atlas atlas(assets);
+  PageDecoder pages = BeginDecoding(assets, atlas);
   CheckAssets(assets);
   FontFiles fonts(assets);
   Window window(DescribeWindow(options));  // first, so that the store's troubles can be told
   SqliteStore store(device.dataFolder);
   LocalServices services({options.servicesFile, options.player});
-  SdlRenderer renderer(window, assets);
-  window.SetIcon(LoadIcon(assets));
+  SdlRenderer renderer(window, std::move(pages));
+  window.SetIcon(LoadIcon(assets, atlas));
   const std::unique_ptr<Audio> audio = OpenAudio(assets);
   DesktopShareSheet shareSheet;
 
@@ -114,7 +127,8 @@ void Play(const Options& options) {
             std::random_device{}());
   WindowInput input(window);
   for (FramePacer pacer; !input.closeRequested() && !device.quitRequested();) {
-    const float seconds = pacer.Wait();
+    // Nothing is on screen during the start-up steps, so they need not keep time.
+    const float seconds = SystemRoot::IsStartingUp() ? 0 : pacer.Wait();
     game.Frame(seconds, input.Poll(), /*draw=*/true);
   }
 }

@@ -41,8 +41,8 @@ void ReturnFreedPicturesToTheSystem() {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(Window& window, const Assets& assets)
-    : _assets(assets), _renderer(SDL_CreateRenderer(window.handle(), -1, 0)) {
+SdlRenderer::SdlRenderer(Window& window, PageDecoder pages)
+    : _pages(std::move(pages)), _renderer(SDL_CreateRenderer(window.handle(), -1, 0)) {
   if (!_renderer) throw FatalError("cannot draw in the window: {}", SDL_GetError());
   ReturnFreedPicturesToTheSystem();
   SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
@@ -90,7 +90,7 @@ void SdlRenderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
 SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
   if (!texture.upload) {
     texture.upload =
-        texture.asset.empty() ? Upload(texture.bitmap) : Upload(LoadPixels(_assets, texture));
+        texture.asset.empty() ? Upload(texture.bitmap) : Upload(_pages.Decode(texture));
   }
   return static_cast<SdlUpload&>(*texture.upload).texture.get();
 }

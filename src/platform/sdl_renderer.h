@@ -5,16 +5,16 @@
 
 #include "engine/backend/renderer.h"
 #include "engine/draw_list.h"
+#include "platform/page_decoder.h"
 #include "platform/window.h"
 
 namespace lumenwick {
 
-class Assets;
-
 // It shows the window, and has to outlive every texture that it has drawn.
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(Window& window, const Assets& assets);
+  SdlRenderer(Window& window, PageDecoder pages);
+  SdlRenderer(Window& window, const Assets& assets) : SdlRenderer(window, PageDecoder(assets)) {}
 
   Vec2 ScreenSize() const override;
   void Render(const DrawList& list, const Viewport& viewport) override;
@@ -27,7 +27,7 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* Uploaded(const Texture& texture);
   std::unique_ptr<Texture::Upload> Upload(const Bitmap& bitmap);
 
-  const Assets& _assets;
+  PageDecoder _pages;
   Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;  // two triangles to a quad, the same for every batch
