@@ -19,8 +19,6 @@ class TextObj final : public Obj {
   void Draw(DrawList& list, const DrawState& field) const;
 
  private:
-  static constexpr float kOpacity = 0.75f;  // pure white is left to the cores of the bullets
-
   void Set(int score, int multiplier);
 
   void OnChangeStatus(eObjStatus status) override;
@@ -30,8 +28,8 @@ class TextObj final : public Obj {
   float _scale = 1;
   Vec2 _stretch;
   bool _showsMultiplier = false;
-  ImageText _left{"{0}", ImageText::eAlign::Right, Color::Hex(0xe6dcc6, kOpacity)};
-  ImageText _right{"x{0}", ImageText::eAlign::Left, Color::Hex(0xffd45e, kOpacity)};
+  ImageText _left{"{0}", ImageText::eAlign::Right, Color::Hex(0xe6dcc6)};
+  ImageText _right{"x{0}", ImageText::eAlign::Left, Color::Hex(0xffd45e)};
 };
 
 }  // namespace lumenwick
