@@ -13,7 +13,7 @@
 namespace lumenwick {
 namespace {
 
-constexpr int kPlayerOrder = 200;
+constexpr int kPlayerOrder = 200;  // in front of the preview's shots
 constexpr float kPlateFade = 100;  // from the middle of the carousel to where a plate is gone
 
 }  // namespace
@@ -29,7 +29,7 @@ ChrListItem::ChrListItem(PageScroller& carousel, int page) : _carousel(carousel)
   spotlight.color = theme::kGold.WithAlpha(0.7f);
   _spotlight = &spotlight;
   _shadow = &Picture(*this, {}, "shadow");
-  _player = &Add<SprNode>(layer::kPage);
+  _player = &Add<SprNode>(layer::kGround);
   _player->_body.m_renderer.order = kPlayerOrder;
 
   _plate = &Place(*this, {});
