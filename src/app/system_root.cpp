@@ -215,9 +215,7 @@ void SystemRoot::PushDlg(Dialog& dlg) {
   if (instance->_dlgstack.size() < kMaxDialogs) instance->_dlgstack.push_back(&dlg);
 }
 
-void SystemRoot::PopDlg() {
-  if (TopDlg()) instance->_dlgstack.pop_back();
-}
+void SystemRoot::PopDlg(Dialog& dlg) { std::erase(instance->_dlgstack, &dlg); }
 
 Dialog* SystemRoot::TopDlg() {
   return instance->_dlgstack.empty() ? nullptr : instance->_dlgstack.back();

@@ -74,9 +74,11 @@ class SystemRoot final : public Node {
   static void IncPause();
   static void DecPause();
   static void ResetPause();
+  static int PauseCount() { return instance->pausewindow; }
 
   static void PushDlg(Dialog& dlg);
-  static void PopDlg();
+  static void PopDlg(Dialog& dlg);  // which need not be the top one
+  static const std::vector<Dialog*>& DlgStack() { return instance->_dlgstack; }
   static Dialog* TopDlg();  // null when none is open
 
   static void BlockInput(bool block) { instance->_blockinput.SetActive(block); }

@@ -6,6 +6,7 @@
 #include "behaviours/ai_attack_base.h"
 #include "behaviours/behaviour_table.h"
 #include "bosses/boss_table.h"
+#include "engine/backend/device.h"
 #include "ui/connecting_sign.h"
 #include "ui/dialogs/dlg_boss_result.h"
 #include "ui/dialogs/dlg_bullet_skin.h"
@@ -33,6 +34,7 @@
 #include "ui/status/power_gauge.h"
 #include "ui/status/top_info.h"
 #include "ui/status/warning_banner.h"
+#include "ui/whereabouts.h"
 #include "ui/widgets/canvas_scale_helper.h"
 #include "world/behaviour_factory.h"
 #include "world/obj_root.h"
@@ -55,6 +57,7 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
   _root.Add<StoreNotices>();
   _root.Add<CanvasScaleHelper>();
   _root._connecting.Add<ConnectingSign>();
+  if (backends.device.development) _root.Add<WhereaboutsLog>();
   AddPages();
   AddUIs();
   _root.Start();

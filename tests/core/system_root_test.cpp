@@ -180,18 +180,18 @@ TEST_F(Root, TheBackKeyGoesToTheTopDialogOrElseThePageUnlessItIsLocked) {
   Step();
   EXPECT_THAT(PressBack(), ElementsAre("msg back"));
 
-  SystemRoot::PopDlg();
+  SystemRoot::PopDlg(msg);
   SystemRoot::EscapeTime(100);
   SystemRoot::EscapeTime(0);
   EXPECT_THAT(PressBack(), ElementsAre("option back"));
 }
 
 TEST_F(Root, TheDialogStackIgnoresAnEleventhPushAndAPopTooMany) {
-  SystemRoot::PopDlg();
+  SystemRoot::PopDlg(option);
   for (int i = 0; i < 10; ++i) SystemRoot::PushDlg(option);
   SystemRoot::PushDlg(msg);
   EXPECT_EQ(SystemRoot::TopDlg(), &option);
-  for (int i = 0; i < 10; ++i) SystemRoot::PopDlg();
+  SystemRoot::PopDlg(option);
   EXPECT_EQ(SystemRoot::TopDlg(), nullptr);
 }
 

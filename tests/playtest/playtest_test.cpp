@@ -47,6 +47,13 @@ TEST(Playtest, OneSeedGivesOnePlay) {
   EXPECT_EQ(Played({.mode = 2}, {}, 7), first);
 }
 
+TEST(Playtest, OneSeedGivesOneMonkey) {
+  const auto first = Command("monkey --frames 3000 --seed 2");
+  EXPECT_EQ(first.first, 0) << first.second;
+  EXPECT_NE(Command("monkey --frames 3000 --seed 4"), first);
+  EXPECT_EQ(Command("monkey --frames 3000 --seed 2"), first);
+}
+
 TEST(Playtest, TracePrintsWhatTheEnemyCreates) {
   const auto [status, output] = Command(
       "trace --enemy slime --ai 'def;1' --atk 'SprDir;250;1;0;1;0;20' --mode easy --pos -100,160 "
@@ -75,6 +82,7 @@ TEST(Playtest, ABadArgumentOrALoggedErrorFailsWithOneLine) {
       {"play --stage 1 --mode easy --seed -1", "--seed"},
       {"dance", "dance"},
       {trace + "--enemy slime --ai def --hp-rate nan", "--hp-rate"},
+      {"tour --lang en --shots nowhere --size 640", "--size"},
       {trace + "--enemy nobody --ai def", "nobody"},
       {trace + "--enemy slime --ai nothing", "faild to create ai : nothing"}};
   for (const auto& [arguments, complaint] : cases) {

@@ -54,6 +54,27 @@ TEST_F(DialogTest, DialogsCloseFromTheTopAndTheLastPausingOneResumesTheGame) {
   EXPECT_TRUE(NothingIsOpen());
 }
 
+TEST_F(DialogTest, TheBoxKeepsTheBackKeyWhenADialogOpensOrClosesUnderIt) {
+  SystemRoot::ShowUI("help");
+  Ask("first");
+  SystemRoot::HideUI("help");
+  Wait(0.3f);
+  BackKey();
+  Step(2);
+  EXPECT_TRUE(NothingIsOpen());
+
+  Ask("second");
+  SystemRoot::ShowUI("help");
+  for (const bool helpStays : {true, false}) {
+    Wait(0.3f);
+    BackKey();
+    Step(2);
+    EXPECT_FALSE(SystemRoot::IsShown("msg"));
+    EXPECT_EQ(SystemRoot::IsShown("help"), helpStays);
+  }
+  EXPECT_TRUE(NothingIsOpen());
+}
+
 TEST_F(DialogTest, ADialogIsModalAndMayRefuseTheBackKey) {
   Probe& probe = Open({.enableback = false});
   Tap("icon_pause");

@@ -5,8 +5,8 @@
 #include "playtest/on_screen.h"
 #include "playtest/story_reader.h"
 #include "progress/quest.h"
-#include "ui/dialogs/dlg.h"
 #include "ui/pages/page_start.h"
+#include "ui/whereabouts.h"
 
 namespace lumenwick {
 namespace {
@@ -30,14 +30,6 @@ const ScrollView* ListOf(const Node& node) {
 }
 
 }  // namespace
-
-std::string Whereabouts() {
-  std::string place = SystemRoot::instance->cur_page;
-  for (const auto& ui : SystemRoot::instance->_uiroot.children()) {
-    if (ui->IsActive() && dynamic_cast<UIDlg*>(ui.get())) place += " " + ui->name;
-  }
-  return place;
-}
 
 void MenuBot::Await(std::string_view what, const std::function<bool()>& done) {
   const int deadline = _game.frame() + CeilToInt(kPatience * Harness::kFramesPerSecond);

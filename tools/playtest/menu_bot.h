@@ -7,9 +7,6 @@ namespace lumenwick {
 
 class Node;
 
-// The page and the dialogs over it, such as "game pause msg".
-std::string Whereabouts();
-
 // Each operation throws FatalError when the game does not let it through.
 class MenuBot {
  public:

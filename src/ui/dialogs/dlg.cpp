@@ -2,8 +2,23 @@
 
 #include "app/field.h"
 #include "app/system_root.h"
+#include "ui/whereabouts.h"
 
 namespace lumenwick {
+namespace {
+
+// A dialog may open under another, such as the message box, which then keeps the back key.
+void RestackThoseOver(const UIDlg& dialog) {
+  const std::vector<UIDlg*> open = OpenDialogs();
+  const auto place = std::ranges::find(open, &dialog);
+  if (place == open.end()) return;
+  for (UIDlg* over : std::span(place + 1, open.end())) {
+    SystemRoot::PopDlg(*over);
+    SystemRoot::PushDlg(*over);
+  }
+}
+
+}  // namespace
 
 UIDlg::UIDlg(std::string uiname, Flags flags)
     : Node(std::move(uiname)), _pauseonopen(flags.pauseonopen), _enableback(flags.enableback) {
@@ -20,6 +35,7 @@ void UIDlg::OnOpenDlg() {
   SetActive(true);
   if (_pauseonopen) SystemRoot::IncPause();
   SystemRoot::PushDlg(*this);
+  RestackThoseOver(*this);
   OnEnterDlg();
 }
 
@@ -28,7 +44,7 @@ void UIDlg::OnCloseDlg() {
   SystemRoot::EscapeTime();
   OnLeaveDlg();
   if (_pauseonopen) SystemRoot::DecPause();
-  SystemRoot::PopDlg();
+  SystemRoot::PopDlg(*this);
   SetActive(false);
 }
 

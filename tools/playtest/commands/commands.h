@@ -10,7 +10,9 @@ namespace lumenwick {
 // Each adds its subcommand, which runs when the command line names it and throws when it fails.
 void AddPlayCommand(CLI::App& app);
 void AddTraceCommand(CLI::App& app);
+void AddTourCommand(CLI::App& app);
 void AddCampaignCommand(CLI::App& app);
+void AddMonkeyCommand(CLI::App& app);
 
 // Unlike CLI::Range, it also refuses "nan".
 CLI::Validator NumberFrom(float low, float high);

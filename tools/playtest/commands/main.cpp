@@ -43,7 +43,9 @@ void Run(int argc, char** argv) {
   app.require_subcommand(0, 1);  // so that an unknown command is reported by its name
   AddPlayCommand(app);
   AddTraceCommand(app);
+  AddTourCommand(app);
   AddCampaignCommand(app);
+  AddMonkeyCommand(app);
   try {
     app.parse(argc, argv);
     if (app.get_subcommands().empty()) throw FatalError("a command is required; see --help");

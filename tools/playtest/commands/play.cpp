@@ -20,6 +20,7 @@ struct Arguments {
   bool flawless = false;
   std::uint64_t seed = 1;
   std::string shots;
+  std::optional<std::string> expected;
 };
 
 void Play(const Arguments& args) {
@@ -43,6 +44,9 @@ void Play(const Arguments& args) {
       report.hits, report.peakBullets, report.waveSeconds, report.longestLull, report.maxCounter,
       level);
   RequireNoErrors(game);
+  if (args.expected && report.outcome != *args.expected) {
+    throw FatalError("the outcome is {}, not {}", report.outcome, *args.expected);
+  }
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ void AddPlayCommand(CLI::App& app) {
   play.add_flag("--flawless", args->flawless, "Hits do nothing: the coin counter never breaks");
   AddSeedOption(play, args->seed);
   play.add_option("--shots", args->shots, "Writes a picture every five seconds")->type_name("DIR");
+  play.add_option("--expect", args->expected, "Fails on any other outcome")->type_name("OUTCOME");
   play.callback([args] { Play(*args); });
 }
 
