@@ -1,6 +1,7 @@
 # The language, the warnings and the sanitizers, the same for every target.
 
 option(LUMENWICK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(LUMENWICK_FUZZ "Build tests/fuzz as libFuzzer programs; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,4 +27,9 @@ if(LUMENWICK_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(${sanitizers})
+endif()
+
+# Clang 14 cannot assemble a coroutine that has UBSan's check of function pointers.
+if(LUMENWICK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -10,7 +10,8 @@ namespace lumenwick {
 class Spec {
  public:
   template <class... Numbers>
-  explicit Spec(std::string_view name, Numbers... numbers) : _size(name.copy(_text.data(), kRoom)) {
+  explicit Spec(std::string_view name, Numbers... numbers) {
+    _size = name.copy(_text.data(), kRoom);
     (Append(static_cast<float>(numbers)), ...);
   }
 

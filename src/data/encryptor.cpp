@@ -42,9 +42,12 @@ std::optional<To> Recode(const From& from, Convert convert) {
 }
 
 std::string ToUtf16Le(std::string_view text) {
-  const auto units =
-      Recode<std::u16string>(std::u8string(text.begin(), text.end()), &Utf16Codec::in);
-  if (!units) throw FatalError("the text is not UTF-8");
+  const std::u8string utf8(text.begin(), text.end());
+  const auto units = Recode<std::u16string>(utf8, &Utf16Codec::in);
+  // The codec lets encoded surrogates in, but not out again.
+  if (!units || Recode<std::u8string>(*units, &Utf16Codec::out) != utf8) {
+    throw FatalError("the text is not UTF-8");
+  }
   std::string bytes;
   for (const char16_t unit : *units) {
     bytes += {static_cast<char>(unit & 0xff), static_cast<char>(unit >> 8)};

@@ -1,5 +1,8 @@
 #include "ui/dialogs/dlg.h"
 
+#include <algorithm>
+#include <span>
+
 #include "app/field.h"
 #include "app/system_root.h"
 #include "ui/whereabouts.h"

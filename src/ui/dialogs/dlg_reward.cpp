@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view kCountSound = "count";
 
+// Each takes a second that cannot be skipped, and a cloud save may bring thousands of them.
+constexpr int kMostLevelsCounted = 100;
+
 }  // namespace
 
 UIDlgReward::UIDlgReward(std::string uiname, std::string_view titleid, std::string_view totalFormat)
@@ -171,8 +174,8 @@ Routine UIDlgReward::CountBonus() {
 Routine UIDlgReward::CountLevelsAndGold() {
   SoundMgr::PlaySound(kCountSound, true);
   _totalgold->Set("{0:n0}", SaveData.gold);
-  int curlv = prevlv;
-  int curxp = prevxp;
+  int curlv = std::max(prevlv, SaveData.chrlv[UserData.chrid] - kMostLevelsCounted);
+  int curxp = curlv == prevlv ? prevxp : 0;
   for (; curlv < SaveData.chrlv[UserData.chrid]; ++curlv, curxp = 0) {
     co_await XpAni(curlv, curxp, SaveData.required_exp(curlv));
     SoundMgr::PlaySound("levelup");

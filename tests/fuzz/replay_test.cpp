@@ -1,0 +1,29 @@
+// The fuzz targets without a fuzzer: on their seeds, and on what once went wrong.
+
+#include <gtest/gtest.h>
+
+#include "fuzz/targets/fuzz_target.h"
+
+namespace lumenwick {
+namespace {
+
+void Replay(FuzzTarget& target, const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) EXPECT_NO_THROW(target.Run(input)) << input;
+}
+
+TEST(FuzzTargets, HoldForTheirSeeds) {
+  for (const auto& [name, make] : kFuzzTargets) {
+    const std::unique_ptr<FuzzTarget> target = make();
+    Replay(*target, target->Seeds());
+  }
+}
+
+TEST(FuzzTargets, HoldForWhatTheyOnceFound) {
+  const std::string encodedSurrogate = "\xed\xa0\xa4 ";
+  Replay(*MakeCipherTarget(), {encodedSurrogate});
+  Replay(*MakeStoryTarget(), {"0,0,300,90,0,4,0\na\nb\n" + encodedSurrogate});
+  Replay(*MakeCloudTarget(), {R"("chrexp0":2147483647)"});  // a count-up of hours
+}
+
+}  // namespace
+}  // namespace lumenwick
