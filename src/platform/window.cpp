@@ -56,4 +56,7 @@ void Window::SetIcon(Bitmap icon) {
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver stays loaded, or all that its globals hold would be reported as our leaks.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+
+// SDL never shuts D-Bus down, since other libraries may be using it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
