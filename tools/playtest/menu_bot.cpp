@@ -106,6 +106,13 @@ void MenuBot::ClaimQuests() {
   Press("icon_close");
 }
 
+void MenuBot::BuySkin(int skin) {
+  Press("menu_chrskin");
+  Press("buy" + std::to_string(skin));
+  Press("msg_yes");
+  Press("icon_close");
+}
+
 void MenuBot::GoHome() {
   Await("the start page", [this] {
     if (!IsHome()) StepHomeward();

@@ -24,6 +24,7 @@ class MenuBot {
   void ChooseStage(int stage);
   void ChooseMode(int mode);
   void ClaimQuests();
+  void BuySkin(int skin);  // of the chosen hero, who then wears it
 
   // From anywhere to the start page, with no dialog open.
   void GoHome();

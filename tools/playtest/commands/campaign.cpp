@@ -1,4 +1,5 @@
 #include "app/system_root.h"
+#include "data/chr_skin_table.h"
 #include "playtest/commands/commands.h"
 #include "playtest/menu_bot.h"
 #include "playtest/play_report.h"
@@ -12,7 +13,7 @@ constexpr int kFramesToAPicture = 15;  // often enough to keep the same textures
 
 struct Arguments {
   int mode = 0;
-  int mostPlays = 100;
+  int mostPlays = 200;
   bool verbose = false;
   bool draw = false;
   std::uint64_t seed = 1;
@@ -43,10 +44,24 @@ class Campaign {
  private:
   static int Level() { return SaveData.chrlv[0] + 1; }
 
-  // A death earns nothing, so a player who keeps dying goes back a stage to grow.
+  // A death earns nothing, so a player who keeps dying looks for better armour, and failing that
+  // goes back a stage to grow.
   void Advance() {
     int stage = SaveData.unlocked_stage;
-    while (!Visit(stage) && stage > 0 && _plays < _args.mostPlays) --stage;
+    while (!Visit(stage) && _plays < _args.mostPlays) {
+      if (!BuyArmour() && stage > 0) --stage;
+    }
+  }
+
+  // The skin with the most hit points that the gold will buy, unless it is worn already.
+  bool BuyArmour() {
+    const ChrSkinTableData* const worn = ChrSkinTable.Get(SaveData.chrskin(0));
+    const ChrSkinTableData* best = worn;
+    for (const ChrSkinTableData* skin : ChrSkinTable.ChrSkinList(0)) {
+      if (skin->_price <= SaveData.gold && skin->_hpmaxbonus > best->_hpmaxbonus) best = skin;
+    }
+    if (best != worn) _menu.BuySkin(best->_id);
+    return best != worn;
   }
 
   // From the start page and back to it. True when the stage was cleared.
