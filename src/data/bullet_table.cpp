@@ -31,7 +31,7 @@ void BulletCatalog::Add(const Row& row) {
   bullet.sprdirtype = DirTypeOf(bullet.rotate);
   bullet.sprwidth = Util::GetSprWidth(bullet.spr) * bullet.scale;
   if (!_data.emplace(bullet.id, bullet).second) {
-    LogWarning("bullet table data duplicated : {}", bullet.id);
+    LogWarning("bullet table data duplicated : {0}", bullet.id);
   }
 }
 

@@ -54,7 +54,7 @@ void EnemyCatalog::Add(const Row& row) {
   };
   Derive(enemy);
   if (!_data.emplace(enemy.id, enemy).second) {
-    LogWarning("enemy table data duplicated : {}", enemy.id);
+    LogWarning("enemy table data duplicated : {0}", enemy.id);
   }
 }
 

@@ -9,6 +9,13 @@ namespace {
 
 constexpr float kDragThreshold = 12;  // canvas units
 
+// The ancestor that takes a drag away from `target`, or null.
+Node* DragTaker(const Node& target) {
+  Node* taker = target.takesDrags ? nullptr : target.parent();
+  while (taker && !taker->takesDrags) taker = taker->parent();
+  return taker;
+}
+
 }  // namespace
 
 // A handler may deactivate any node, which ends presses: none is held across a call to a node.
@@ -28,9 +35,7 @@ void PointerRouter::Move(const PointerEvent& event) {
   if (!press->dragging && (event.canvas - press->start).Length() < kDragThreshold) return;
   press->dragging = true;
 
-  Node* taker = press->target;
-  while (taker && !taker->takesDrags) taker = taker->parent();
-  if (taker && taker != press->target) {
+  if (Node* taker = DragTaker(*press->target)) {
     End(*press, true);
     Begin(*taker, previous, true);
     press = Find(event.id);

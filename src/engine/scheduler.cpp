@@ -57,6 +57,7 @@ void Scheduler::ResumeDueOn(const double& clock) {
 
 template <class Filter>
 void Scheduler::Resume(Filter accepts) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a routine may start others, which moves the slots
   for (std::size_t i = 0, count = _waits.size(); i < count; ++i) {
     const Slot& slot = _waits[i];
     if (accepts(slot.wait) && !(*slot.wait.clock < slot.wait.deadline)) Run(*slot.fiber);

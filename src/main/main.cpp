@@ -92,8 +92,9 @@ Window::Options DescribeWindow(const Options& options) {
 PageDecoder BeginDecoding(const Assets& assets, const Atlas& atlas) {
   PageDecoder pages(assets);
   for (const Sprite& sprite : atlas.sprites()) {
-    if (sprite.name == "panel" || sprite.name == "menu_backdrop")
+    if (sprite.name == "panel" || sprite.name == "menu_backdrop") {
       pages.DecodeAhead(*sprite.texture);
+    }
   }
   return pages;
 }

@@ -76,7 +76,7 @@ struct Writer {
     json[kOwnedSkins] = ids;
   }
 
-  Json json;
+  Json json = Json::object();
 };
 
 // Only notes what the blob would change, so that nothing is stored before all of it is found sound.

@@ -18,7 +18,7 @@ void AIObj::InitAi(const Spawn& spawn, Vec2 pos) {
   const std::string_view spec = spawn.ai.empty() ? "AttackBase" : spawn.ai;
   _ai = BehaviourFactory::Create(spec);
   if (!_ai) {
-    LogError("faild to create ai : {}", spec);
+    LogError("faild to create ai : {0}", spec);
     _curpos = pos;
     return Destroy();
   }

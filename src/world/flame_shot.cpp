@@ -47,8 +47,9 @@ void FlameShot::TryAttack(Vec2 pos, float yoffset, float speed, float width, flo
 bool FlameShot::StopAtBlocker(float width) {
   const float grown = _length;
   ObjRoot::ForEachEnemyAndObstacle([&](const EnemyObj& enemy) {
-    if (enemy.IsDamageable())
+    if (enemy.IsDamageable()) {
       _length = std::min(_length, enemy.TryBlockFlame(_pos, _length, width));
+    }
   });
   const bool blocked = _length < grown;
   _length = std::max(_length, 0.0f);

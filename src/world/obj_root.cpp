@@ -108,8 +108,9 @@ void ObjRoot::CreateRows(HostPool<T>& pool, const Spawn& spawn, int num, float w
 
 void ObjRoot::CreateEnemy(ColObj* parent, std::string_view enemy, std::string_view ai,
                           std::string_view atk, Vec2 pos, float dir, float speedmax) {
-  if (IsEnemyCreatable)
+  if (IsEnemyCreatable) {
     instance->PoolOf(enemy).Create({parent, enemy, ai, atk, pos, dir, speedmax});
+  }
 }
 
 void ObjRoot::CreateEnemy(const StageEventData& eventdata) {
@@ -137,7 +138,10 @@ Routine ObjRoot::CreateBoss(StageEventData eventdata) {
     co_await WaitForGameTime(kAlertSeconds);
   }
   SystemRoot::HideUI("warning");
-  SoundMgr::PlayBgm(UserData.stage == kLastStage ? "lastboss" : "boss", true);
+  // A hero who fell during the warning keeps the game over's tune.
+  if (!UIPageGame::instance->_playerobj.IsKilled()) {
+    SoundMgr::PlayBgm(UserData.stage == kLastStage ? "lastboss" : "boss", true);
+  }
   UserData.bossstarttime = SystemRoot::time();
   UIPageGame::instance->bossattackstart = true;
   CreateBoss(eventdata.enemyid, eventdata.ainame, eventdata.atkname, eventdata.pos, eventdata.dir,

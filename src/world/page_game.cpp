@@ -89,8 +89,9 @@ void UIPageGame::Reset() {
   _scrollspeed = 0;
   _scriptpos = 0;
   _script = {};
-  if (const auto* script = StageTable.TryGet(UserData.stagemodeindex()))
+  if (const auto* script = StageTable.TryGet(UserData.stagemodeindex())) {
     _script = script->eventlist;
+  }
   _bglayer.Init(UserData.stage);
   _playerobj.Init(UserData.chrid);
   ObjRoot::ChangeChr(UserData.chrid);

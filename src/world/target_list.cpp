@@ -31,8 +31,9 @@ bool TargetList::Attack(ColObj& attacker, bool byPlayer) const {
     if (touching == 0) continue;
 
     for (std::size_t i = 0; i < block.count; ++i) {
-      if (block.Touches(i, centre, reach))
+      if (block.Touches(i, centre, reach)) {
         hit |= attacker.TryAttackEnemy(*block.targets[i], byPlayer);
+      }
     }
   }
   return hit;

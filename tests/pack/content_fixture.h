@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/temporary_folder.h"
 #include "pack/build.h"
 #include "pack/data/cross_check.h"
-#include "pack/scratch_folder.h"
 #include "support/sample_data.h"
 
 namespace lumenwick::pack {
@@ -48,7 +48,7 @@ class ContentFixture : public testing::Test {
   }
 
  private:
-  ScratchFolder _scratch;
+  TemporaryFolder _scratch;
   std::vector<std::string> _made;
 };
 

@@ -49,6 +49,15 @@ TEST_F(Play, TheScriptSpawnsInOrderAndItsLastEventIsTheBoss) {
   EXPECT_EQ(SaveData.total_played, 1);
 }
 
+TEST_F(Play, DyingDuringTheWarningLeavesTheGameOverItsTune) {
+  StartScript({.bossAttack = true});
+  game.StepSeconds(0.2f);
+  player().Killed(false);
+  ASSERT_TRUE(game.StepUntil([] { return page().bossattackstart; }));
+  EXPECT_EQ(game.TimesPlayed("gameover"), 1);
+  EXPECT_EQ(game.TimesPlayed("boss"), 0);
+}
+
 TEST_F(Play, ABossAttackTimesTheBossAloneAndChargesForHits) {
   StartScript({.bossAttack = true});
   EXPECT_NEAR(TimeUntilBoss(), 1.5f, 3 * kFrame);

@@ -33,8 +33,9 @@ std::vector<SourceLine> ReadLines(const fs::path& file) {
 void WriteFile(const fs::path& file, std::string_view bytes) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   std::ofstream stream(file, std::ios::binary);
-  if (!stream.write(bytes.data(), std::ssize(bytes)).flush())
+  if (!stream.write(bytes.data(), std::ssize(bytes)).flush()) {
     Fail("cannot write {}", file.string());
+  }
 }
 
 std::vector<fs::path> ListFolder(const fs::path& folder) {

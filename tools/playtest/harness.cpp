@@ -6,6 +6,7 @@
 #include "data/encryptor.h"
 #include "engine/backend/assets.h"
 #include "engine/backend/key_value_store.h"
+#include "engine/temporary_folder.h"
 #include "main/game.h"
 #include "platform/font_files.h"
 #include "platform/local_services.h"
@@ -33,28 +34,12 @@ class PatchedAssets final : public Assets {
   }
 };
 
-// Removed with all that the run has put into it.
-struct TemporaryFolder {
-  TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "lumenwick-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw FatalError("cannot make a folder like {}", pattern);
-    path = pattern;
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::filesystem::path path;
-};
-
 }  // namespace
 
 // What stands in for the player's machine.
 struct Harness::Machine {
   explicit Machine(const Options& options)
-      : folder(options.dataFolder.empty() ? scratch.path : options.dataFolder),
+      : folder(options.dataFolder.empty() ? scratch.path() : options.dataFolder),
         services({.file = options.services.empty() ? folder / "services.db" : options.services,
                   .player = options.player,
                   .lockstep = true,
@@ -112,8 +97,9 @@ void Harness::SetData(std::string_view path, std::string_view plain) {
 void Harness::StartPlay(const PlayChoice& choice) {
   StepUntil([] { return !SystemRoot::IsStartingUp(); });
   SystemRoot::instance->StartRoutine(ObjRoot::InitObjListProc());
-  if (choice.emptyStage)
+  if (choice.emptyStage) {
     SetData(fmt::format("data/{:03}", RecordId(choice.stage, choice.mode)), "");
+  }
   SaveData.tutorial1 = true;
   SaveData.tutorial2 = true;
   SaveData.chrlv[choice.chr] = choice.level;

@@ -17,7 +17,7 @@ void OfferSignIn(Action signIn) {
 }
 
 Routine Confirm(std::string_view textid, Action transfer) {
-  return UIDlgMsg::ShowProc("", ResourceMgr.LocalText(textid), [transfer] {
+  return UIDlgMsg::ShowProc("", ResourceMgr.LocalText(textid), [transfer = std::move(transfer)] {
     SystemRoot::Connecting(true);
     transfer();
   });

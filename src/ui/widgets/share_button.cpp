@@ -39,7 +39,8 @@ ShareButton::ShareButton(float height, Action onClick) {
 }
 
 void ShareButton::ShowLastScreenShot() {
-  _ss->Show(Shrunk(ShareImage::texture, FloorToInt(kFieldSize.y / _ss->size.y)));
+  const int side = std::max(FloorToInt(kFieldSize.y / _ss->size.y), 1);
+  _ss->Show(Shrunk(ShareImage::texture, side));
   SetActive(true);
 }
 

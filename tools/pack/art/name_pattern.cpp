@@ -33,8 +33,9 @@ void Expand(const std::string& line, int groupNumber, std::vector<std::string>& 
   const size_t close = line.find('}', open);
   if (close == line.npos) Fail("a {{ is never closed");
   const std::string group = line.substr(open + 1, close - open - 1);
-  if (Words(line.substr(0, open + 1)).size() > 1)
+  if (Words(line.substr(0, open + 1)).size() > 1) {
     Fail("{{{}}} repeats no group of the name", group);
+  }
 
   const std::string reference = fmt::format("{{{}}}", groupNumber);
   for (const std::string& value : GroupValues(group)) {

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "app/text.h"
+#include "engine/temporary_folder.h"
 #include "pack/process.h"
-#include "pack/scratch_folder.h"
 
 namespace lumenwick::pack {
 
 Score::Score(const std::string& abc) {
-  const ScratchFolder scratch;
+  const TemporaryFolder scratch;
   WriteFile(scratch / "score.abc", abc);
   const auto log = RunProcess({"abc2midi", scratch / "score.abc", "-o", scratch / "score.mid"}).out;
   for (const std::string_view entry : Split(log, "\n")) {
@@ -31,7 +31,7 @@ Score::Score(const std::string& abc) {
 double Score::Seconds() const {
   constexpr int kTicksToAQuarter = 480;
   constexpr int kTicksToASixteenth = kTicksToAQuarter / 4;
-  const ScratchFolder scratch;
+  const TemporaryFolder scratch;
   WriteFile(scratch / "score.mid", _midi);
 
   std::map<int, int, std::greater<>> tempos;  // microseconds to a quarter, by tick, latest first
@@ -56,7 +56,7 @@ double Score::Seconds() const {
 }
 
 Clip Score::Perform() const {
-  const ScratchFolder scratch;
+  const TemporaryFolder scratch;
   WriteFile(scratch / "score.mid", _midi);
   WriteFile(scratch / "no-settings", "");                           // in place of the user's own
   RunProcess({"fluidsynth", "-niq", "-f", scratch / "no-settings",  //

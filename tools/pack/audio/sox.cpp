@@ -1,7 +1,7 @@
 #include "pack/audio/sox.h"
 
+#include "engine/temporary_folder.h"
 #include "pack/failure.h"
-#include "pack/scratch_folder.h"
 #include "pack/text.h"
 
 namespace lumenwick::pack::sox {
@@ -21,7 +21,7 @@ void Run(const Command& input, const Command& output, const Command& effects = {
 }
 
 Clip Capture(const Command& input, const Command& effects = {}) {
-  const ScratchFolder scratch;
+  const TemporaryFolder scratch;
   Run(input, Raw(scratch / "out"), effects);
   return Clip::ReadRaw(scratch / "out");
 }
@@ -33,7 +33,7 @@ Clip Synthesize(const Command& effects) {
 }
 
 Clip Apply(const Clip& clip, const Command& effects) {
-  const ScratchFolder scratch;
+  const TemporaryFolder scratch;
   clip.WriteRaw(scratch / "in");
   return Capture(Raw(scratch / "in"), effects);
 }
@@ -46,7 +46,7 @@ double Loudness(const Clip& clip) {
 }
 
 void Save(const Clip& clip, const fs::path& file) {
-  const ScratchFolder scratch;
+  const TemporaryFolder scratch;
   clip.WriteRaw(scratch / "in");
   const fs::path path = fs::absolute(file);
   Run(Raw(scratch / "in"),
