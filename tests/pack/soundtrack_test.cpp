@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <sstream>
 
 #include "pack/audio/sox.h"
 #include "pack/audio/tune.h"
+#include "pack/files.h"
 
 namespace lumenwick::pack {
 namespace {
@@ -49,6 +53,48 @@ TEST(Soundtrack, TunesAreEquallyLoudAndLoopWithoutASeam) {
     if (name == "gameover") continue;
     EXPECT_GE(tune.Seconds(), 45);
     ExpectSeamless(tune);
+  }
+}
+
+// The first notes of a tune's first voice, its melody, as degrees of the scale from 1 to 7: what
+// the ear keeps of an opening, whatever its key, mode, octave or rhythm. A tied note counts once.
+std::vector<int> Opening(const std::string& abc, size_t count) {
+  constexpr std::string_view kLetters = "CDEFGAB";
+  std::istringstream lines(abc);
+  std::string line;
+  size_t tonic = std::string_view::npos;
+  bool melody = false, tied = false;
+  std::vector<int> degrees;
+  while (degrees.size() < count && std::getline(lines, line)) {
+    if (tonic == std::string_view::npos && line.starts_with("K:")) tonic = kLetters.find(line[2]);
+    if (line.starts_with("V:")) melody = line == "V:1";
+    if (!melody || line.starts_with("V:") || line.starts_with("%")) continue;
+    line.erase(std::min(line.find('%'), line.size()));
+    for (size_t i = 0; i < line.size() && degrees.size() < count; ++i) {
+      const char c = line[i];
+      if (c == '!') i = std::min(line.find('!', i + 1), line.size());  // a dynamic such as !mf!
+      if (c == '-') tied = true;
+      const size_t letter = kLetters.find(std::toupper(c));
+      if (!std::isalpha(c) || letter == std::string_view::npos) continue;
+      if (!tied) degrees.push_back((letter + 7 - tonic) % 7 + 1);
+      tied = false;
+      const size_t chordEnd = line.find(']', i);
+      if (chordEnd < line.find('[', i)) i = chordEnd;  // a chord counts by its first note
+    }
+  }
+  return degrees;
+}
+
+// Six notes are a head such as 5 1 2 3 6 5: two tunes that share one sound alike.
+TEST(Soundtrack, EveryTuneOpensWithItsOwnIdea) {
+  std::map<std::vector<int>, std::string> heads;
+  const std::vector<fs::path> files = ListFolder(PROJECT_FOLDER "/content/music");
+  ASSERT_EQ(files.size(), 7u);
+  for (const fs::path& file : files) {
+    const std::vector<int> head = Opening(ReadFile(file), 6);
+    ASSERT_EQ(head.size(), 6u) << file;
+    const auto [other, fresh] = heads.emplace(head, file.stem().string());
+    EXPECT_TRUE(fresh) << file.stem() << " opens like " << other->second;
   }
 }
 
