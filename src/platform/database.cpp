@@ -12,7 +12,9 @@ int Check(sqlite3* connection, int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // Our SQL is sound, so a plain error means that the tables are not ours.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(connection), damaged);
+  const int kind = code & 0xff;  // the primary code of an extended one
+  throw DatabaseError(sqlite3_errmsg(connection), damaged,
+                      kind == SQLITE_BUSY || kind == SQLITE_LOCKED);
 }
 
 std::string ToUri(const std::filesystem::path& file) {
@@ -59,6 +61,14 @@ std::int64_t Statement::Integer(int column) const {
 
 double Statement::Real(int column) const { return sqlite3_column_double(_statement.get(), column); }
 
+bool Statement::IsInteger(int column) const {
+  return sqlite3_column_type(_statement.get(), column) == SQLITE_INTEGER;
+}
+
+bool Statement::IsReal(int column) const {
+  return sqlite3_column_type(_statement.get(), column) == SQLITE_FLOAT;
+}
+
 std::string Statement::Bytes(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : "";
@@ -78,6 +88,8 @@ Database::Database(const std::filesystem::path& file, eAccess access) {
   Check(connection, code);
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{access != eAccess::Write},
                     nullptr);
+  // Taken before the first read, the lock keeps the log's index out of the shared file.
+  if (access == eAccess::Private) RunScript("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::RunScript(const char* sql) {

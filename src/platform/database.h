@@ -17,9 +17,11 @@ namespace lumenwick {
 
 // What everything here throws.
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& cause, bool damaged) : runtime_error(cause), damaged(damaged) {}
+  DatabaseError(const std::string& cause, bool damaged, bool inUse = false)
+      : runtime_error(cause), damaged(damaged), inUse(inUse) {}
 
   bool damaged;  // the file holds something else than it should, rather than being out of reach
+  bool inUse;    // another connection holds a lock on it
 };
 
 struct Blob {
@@ -41,6 +43,8 @@ class Statement {
 
   std::int64_t Integer(int column) const;
   double Real(int column) const;
+  bool IsInteger(int column) const;  // false for a value stored as text, a real, a blob or null
+  bool IsReal(int column) const;
   std::string Bytes(int column) const;
 
  private:
@@ -57,6 +61,7 @@ class Database {
   enum class eAccess {
     Write,    // makes the file and its folder when they are missing
     Inspect,  // leaves the file as it was found
+    Private,  // the same, with the log's index in memory of its own: it needs no room on the disk
     Frozen,   // reads a file beside which nothing can be written, blind to its log
   };
 

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -33,15 +36,36 @@ int OpenFolder(const fs::path& folder) {
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// The type is the index within the variant.
-KeyValueStore::Value ReadValue(const Statement& row) {
+// Nothing is left of a log that has been checkpointed and emptied, or that cannot be a file.
+bool HoldsNothing(const fs::path& log) {
+  std::error_code unknown;
+  return !fs::is_regular_file(log, unknown) || fs::file_size(log, unknown) == 0;
+}
+
+bool FitsAFloat(double value) {
+  return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+// The type is the index within the variant. None for a value that does not match its type.
+std::optional<KeyValueStore::Value> ReadValue(const Statement& row) {
+  if (!row.IsInteger(1)) return std::nullopt;
+  const std::int64_t integer = row.Integer(2);
   switch (row.Integer(1)) {
-    case 0: return static_cast<int>(row.Integer(2));
-    case 1: return row.Integer(2);
-    case 2: return static_cast<float>(row.Real(2));
-    case 3: return row.Integer(2) != 0;
-    default: throw DatabaseError("a value of no known type", true);
+    case 0:
+      if (row.IsInteger(2) && std::in_range<int>(integer)) return static_cast<int>(integer);
+      break;
+    case 1:
+      if (row.IsInteger(2)) return integer;
+      break;
+    case 2:
+      if (row.IsReal(2) && FitsAFloat(row.Real(2))) return static_cast<float>(row.Real(2));
+      break;
+    case 3:
+      if (row.IsInteger(2)) return integer != 0;
+      break;
+    default: break;
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -65,20 +89,34 @@ void SqliteStore::Commit() {
 
 void SqliteStore::OnEraseAll() {
   _changed.clear();
+  _dropped.clear();
   _erased = true;
 }
 
+// A file that cannot be written can mostly still be read: on a full disk, or beside a log that
+// cannot be opened, the progress is shown and kept in memory until the file can take it.
 void SqliteStore::Load() {
-  try {
-    const bool frozen =
-        access(_file.parent_path().c_str(), W_OK) != 0 && !Exists(_file.string() + kLogSuffix);
-    Read(frozen ? Database::eAccess::Frozen : Database::eAccess::Inspect);
-  } catch (const DatabaseError& error) {
-    LogWarning("cannot read {}: {}", _file.string(), error.what());
-    _values.clear();
-    _unread = true;
-    if (error.damaged) SetAside();
+  using enum Database::eAccess;
+  const bool logEmpty = HoldsNothing(_file.string() + kLogSuffix);
+  std::vector<Database::eAccess> ways{Inspect, Private};
+  if (logEmpty) ways.push_back(Frozen);  // which is blind to the log
+  if (access(_file.parent_path().c_str(), W_OK) != 0 && logEmpty) ways = {Frozen};
+  for (const Database::eAccess way : ways) {
+    try {
+      Read(way);
+      _unread = false;
+      break;
+    } catch (const DatabaseError& error) {
+      LogWarning("cannot read {}: {}", _file.string(), error.what());
+      _values.clear();
+      _dropped.clear();
+      _unread = true;
+      // Another program's lock may hide a change that it is making.
+      if (error.damaged) SetAside();
+      if (error.damaged || error.inUse) break;
+    }
   }
+  if (!_dropped.empty()) KeepACopy();
 }
 
 void SqliteStore::Read(Database::eAccess access) {
@@ -86,15 +124,24 @@ void SqliteStore::Read(Database::eAccess access) {
   database.CheckIntegrity();
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) return;  // made, but never set up
   for (Statement row = database.Query("SELECT key, type, value FROM entry"); row.Next();) {
-    _values[row.Bytes(0)] = ReadValue(row);
+    if (std::optional<Value> value = ReadValue(row)) {
+      _values[row.Bytes(0)] = *value;
+    } else {
+      _dropped.insert(row.Bytes(0));
+    }
   }
 }
 
-void SqliteStore::SetAside() {
+std::string SqliteStore::AsideName() const {
   std::string aside;
   for (int number = 1; aside.empty() || Exists(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", _file.string(), number);
   }
+  return aside;
+}
+
+void SqliteStore::SetAside() {
+  const std::string aside = AsideName();
   std::error_code error;
   fs::rename(_file, aside, error);
   if (error) return;
@@ -103,6 +150,23 @@ void SqliteStore::SetAside() {
   LogWarning("the damaged store is kept as {}", aside);
   Report(eTrouble::Damaged);
   _unread = false;
+}
+
+// The values that did not match their types take their defaults, and the file is kept as it was.
+void SqliteStore::KeepACopy() {
+  const std::string aside = AsideName();
+  std::error_code error;
+  fs::copy_file(_file, aside, error);
+  if (!error && !HoldsNothing(_file.string() + kLogSuffix)) {
+    fs::copy_file(_file.string() + kLogSuffix, aside + kLogSuffix, error);
+  }
+  if (error) {
+    LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
+  } else {
+    LogWarning("{} values of {} are damaged; the file is kept as {}", _dropped.size(),
+               _file.string(), aside);
+  }
+  Report(eTrouble::Damaged);
 }
 
 void SqliteStore::TryToWrite() {
@@ -124,6 +188,7 @@ void SqliteStore::Write() {
 
   _database->Run("BEGIN IMMEDIATE");
   if (_erased) _database->Run("DELETE FROM entry");
+  for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) {
     const Value& value = _values.at(key);
     const auto replace = [&](auto plain) {
@@ -134,6 +199,7 @@ void SqliteStore::Write() {
   _database->Run("COMMIT");
 
   _changed.clear();
+  _dropped.clear();
   _erased = false;
 }
 

@@ -27,9 +27,11 @@ class SqliteStore final : public KeyValueStore {
 
   void Load();
   void Read(Database::eAccess access);
+  std::string AsideName() const;
   void SetAside();
+  void KeepACopy();
 
-  bool HasChanges() const { return _erased || !_changed.empty(); }
+  bool HasChanges() const { return _erased || !_changed.empty() || !_dropped.empty(); }
   void TryToWrite();
   void Write();
 
@@ -38,6 +40,7 @@ class SqliteStore final : public KeyValueStore {
   std::optional<Database> _database;
 
   std::set<std::string> _changed;
+  std::set<std::string> _dropped;  // found holding a value that no key of ours can have
   bool _erased = false;
 
   bool _unread = false;  // the file may hold progress that we do not know, so it is never written
