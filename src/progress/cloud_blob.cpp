@@ -86,7 +86,9 @@ class Reader {
 
   template <class T>
   void Record(const Stored<T>& record) {
-    _changes.emplace_back(record.key(), Value<T>(record.key()));
+    const T value = Value<T>(record.key());
+    _sound &= Within(record.bounds(), value);
+    _changes.emplace_back(record.key(), value);
   }
 
   template <class T>
@@ -94,7 +96,7 @@ class Reader {
     const nlohmann::json* member = Member(name);
     const std::optional<T> value =
         member && member->is_string() ? Util::Parse<T>(member->get<std::string>()) : std::nullopt;
-    _sound &= value.has_value();
+    _sound &= value && Within(record.bounds(), *value);
     _changes.emplace_back(record.key(), value.value_or(0));
   }
 
@@ -111,6 +113,10 @@ class Reader {
     if (list && list->is_array() && std::all_of(list->begin(), list->end(), IsInt)) {
       list->get_to(_ownedSkins);
     }
+    // A real list names each skin once; an id of no skin is left out.
+    const std::vector<int> extra = ExtraSkins();
+    _sound &= _ownedSkins.size() <= extra.size();
+    std::erase_if(_ownedSkins, [&](int id) { return std::ranges::find(extra, id) == extra.end(); });
   }
 
   bool sound() const { return _sound; }
@@ -157,6 +163,7 @@ std::string Records::SerializeCloud() {
 }
 
 bool Records::DeserializeCloud(std::string_view str) {
+  if (str.size() > kLargestCloudBlob) return false;
   // Not ordered_json: that one copies its members as it grows, by a recursion as deep as they nest.
   const auto json = nlohmann::json::parse(Encryptor::Decrypt(str).value_or(""), nullptr,
                                           /*allow_exceptions=*/false);

@@ -11,17 +11,20 @@ class Records {
   // Far beyond any play, and low enough for sums of them to fit an int.
   static constexpr int kLastLevel = 999'999'999;
   static constexpr int kLastLoop = 9'999;
+  static constexpr Bounds<int> kCount{.min = 0};
 
   // By hero.
   SaveDataArray<int> chrlv{"chrlv", {0, kLastLevel}};  // shown as one more
   SaveDataArray<int> chrexp{"chrexp", {.min = 0}};     // towards the next level
-  SaveDataArray<int> chrcleared{"chrcleared"};
-  SaveDataArray<int> latestchrskin{"latestchrskin"};  // the furthest that the skin dialog has shown
+  SaveDataArray<int> chrcleared{"chrcleared", {.min = 0}};
+  SaveDataArray<int> latestchrskin{"latestchrskin",
+                                   {.min = 0}};  // the furthest the skin dialog showed
 
   // By record id.
-  SaveDataArray<std::int64_t> highscore{"newhs"};
+  SaveDataArray<std::int64_t> highscore{"newhs", {0, std::numeric_limits<std::int64_t>::max()}};
   SaveDataArray<int> oldhighscore{"highscore"};
-  SaveDataArray<float> hightime{"hightime"};  // seconds; 0 for none yet
+  SaveDataArray<float> hightime{"hightime",
+                                {0, std::numeric_limits<float>::max()}};  // seconds; 0 for none yet
 
   Stored<int> signin_mode{"signin_mode"};
   Stored<int> unlocked_stage{"unlocked_stage", 0, {0, LoopStage(kLastLoop, kStageCount - 1)}};
@@ -29,15 +32,15 @@ class Records {
   Stored<int> latest_stage{"latest_stage", 0, {0, kStageCount - 1}};
   Stored<int> latest_mode{"latest_mode", 0, {0, kModeCount - 1}};
   Stored<int> latest_chr{"latest_chr", 0, {0, kChrCount - 1}};
-  Stored<int> latest_itemskin{"latest_itemskin"};
+  Stored<int> latest_itemskin{"latest_itemskin", 0, {0, kItemSkinCount - 1}};
 
-  Stored<int> gold{"gold"};
-  Stored<int> total_played{"total_played"};
-  Stored<int> total_cleared{"total_cleared"};
-  Stored<int> total_kill{"total_kill"};
-  Stored<int> total_item{"total_item"};
-  Stored<int> total_xp{"total_xp"};
-  Stored<int> total_gameover{"total_gameover"};
+  Stored<int> gold{"gold", 0, kCount};
+  Stored<int> total_played{"total_played", 0, kCount};
+  Stored<int> total_cleared{"total_cleared", 0, kCount};
+  Stored<int> total_kill{"total_kill", 0, kCount};
+  Stored<int> total_item{"total_item", 0, kCount};
+  Stored<int> total_xp{"total_xp", 0, kCount};
+  Stored<int> total_gameover{"total_gameover", 0, kCount};
 
   Stored<bool> tutorial1{"tutorial1"};
   Stored<bool> tutorial2{"tutorial2"};
@@ -72,7 +75,11 @@ class Records {
 
   static void ResetAllRecords() { Engine::store().EraseAll(); }
 
-  // All progress as one enciphered text, and back. A blob that is refused changes nothing.
+  // Bytes. Over ten times the largest that this game can write, which a test measures: 19 kB.
+  static constexpr std::size_t kLargestCloudBlob = 256 * 1024;
+
+  // All progress as one enciphered text, and back. A blob that is refused changes nothing: one
+  // that is too large, or holds a value beyond a record's bounds or more skins than there are.
   std::string SerializeCloud();
   bool DeserializeCloud(std::string_view str);
 

@@ -17,6 +17,12 @@ struct Bounds {
   T max = std::numeric_limits<T>::max();
 };
 
+// Never for a NaN.
+template <class T>
+bool Within(const Bounds<T>& bounds, T value) {
+  return value >= bounds.min && value <= bounds.max;
+}
+
 // It keeps no copy: every read and every write goes to the store.
 template <class T>
 class Stored {
@@ -26,6 +32,7 @@ class Stored {
   Stored(const Stored&) = delete;
 
   const std::string& key() const { return _key; }
+  const Bounds<T>& bounds() const { return _bounds; }
 
   T Get() const { return Clamp(Engine::store().Get(_key, _fallback), _bounds.min, _bounds.max); }
   operator T() const { return Get(); }

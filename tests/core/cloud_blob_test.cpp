@@ -53,7 +53,7 @@ TEST_F(CloudBlob, CarriesEveryMemberOutAndBack) {
     json["chrskin" + std::to_string(chrid)] = chrid * 100;
   json.update(Json::parse(R"({
     "chrskin1": 101, "ownedchrskinlist": [101, 102], "credit": 5, "potionnotice": false,
-    "latest_stage": 9, "latest_mode": 2, "latest_chr": 5,
+    "latest_stage": 9, "latest_mode": 2, "latest_chr": 5, "latest_itemskin": 6,
     "highscore209": "9223372036854775807", "hightime209": "12.5"})"));
   SaveData.SetOwnedChrSkin(103, true);
   SaveData.opt_sound = false;
@@ -80,27 +80,64 @@ TEST_F(CloudBlob, MayLackARecordOrHoldAnOddListOfSkins) {
   }
 }
 
+TEST_F(CloudBlob, KeepsOnlySkinsThatExist) {
+  Json json = Saved();
+  json["ownedchrskinlist"] = {103, 9999, -1};
+  ASSERT_TRUE(Load(json));
+  EXPECT_TRUE(SaveData.ownedchrskin(103));
+  for (const char* key : {"ownedchrskin9999", "ownedchrskin-1"}) {
+    EXPECT_FALSE(store.values().contains(key)) << key;
+  }
+}
+
+// Each number as long as it can be written, and far more skins than the game has.
+TEST_F(CloudBlob, TheLargestThatAGameCanWriteIsFarWithinTheLimit) {
+  Json json = Saved();
+  for (Json& value : json) {
+    if (value.is_number()) value = std::numeric_limits<int>::min();
+    if (value.is_string()) value = std::to_string(std::numeric_limits<std::int64_t>::max());
+  }
+  std::vector<int> skins;
+  for (int chrid = 0; chrid < kChrCount; ++chrid) {
+    for (int skin = 1; skin < 100; ++skin) skins.push_back(chrid * 100 + skin);
+  }
+  json["ownedchrskinlist"] = skins;
+  const std::size_t size = Encryptor::Encrypt(json.dump()).size();
+  RecordProperty("bytes", std::to_string(size));
+  EXPECT_LT(size * 10, Records::kLargestCloudBlob) << size;
+}
+
 TEST_F(CloudBlob, IsRefusedWholeWhenAnyOfItIsWrong) {
   const Json sound = Saved();
   SaveData.chrlv[0] = 12;
   const auto before = store.values();
 
-  const std::pair<const char*, const char*> faults[] = {{"hightime105", nullptr},
-                                                        {"hightime0", "1.5"},
-                                                        {"hightime0", "\"NaN\""},
-                                                        {"highscore0", "\"1.5\""},
-                                                        {"highscore0", "\"9223372036854775808\""},
-                                                        {"ownedchrskinlist", nullptr},
-                                                        {"ownedchrskinlist", "null"},
-                                                        {"chrskin5", "\"500\""},
-                                                        {"gold", "2147483648"},
-                                                        {"gold", "-2147483649"},
-                                                        {"gold", "18446744073709551615"},
-                                                        {"gold", "1.0"},
-                                                        {"gold", "null"},
-                                                        {"credit", "true"},
-                                                        {"tutorial1", "1"},
-                                                        {"acv_chrlv54", "0"}};
+  const std::pair<const char*, const char*> faults[] = {
+      {"hightime105", nullptr},
+      {"hightime0", "1.5"},
+      {"hightime0", "\"NaN\""},
+      {"highscore0", "\"1.5\""},
+      {"highscore0", "\"9223372036854775808\""},
+      {"ownedchrskinlist", nullptr},
+      {"ownedchrskinlist", "null"},
+      {"chrskin5", "\"500\""},
+      {"gold", "2147483648"},
+      {"gold", "-2147483649"},
+      {"gold", "18446744073709551615"},
+      {"gold", "1.0"},
+      {"gold", "null"},
+      {"credit", "true"},
+      {"tutorial1", "1"},
+      {"acv_chrlv54", "0"},
+      {"gold", "-1"},
+      {"total_played", "-2147483648"},
+      {"chrlv3", "-1"},
+      {"chrcleared0", "-1"},
+      {"latest_itemskin", "7"},
+      {"highscore0", "\"-5\""},
+      {"hightime0", "\"-0.5\""},
+      {"hightime0", "\"inf\""},
+      {"ownedchrskinlist", "[101, 101, 102, 103]"}};
   for (const auto& [name, value] : faults) {
     Json json = sound;
     json.erase(name);
@@ -109,11 +146,12 @@ TEST_F(CloudBlob, IsRefusedWholeWhenAnyOfItIsWrong) {
   }
 
   const std::string text = sound.dump();
-  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  const std::string deep = std::string(48'000, '[') + std::string(48'000, ']');  // fits the limit
   for (const std::string& blob :
        {std::string(), text, Encryptor::Encrypt(text, "another game"),
         Encryptor::Encrypt(text).substr(0, 64 * 10), Encryptor::Encrypt(text.substr(0, 2000)),
-        Encryptor::Encrypt("[]"), Encryptor::Encrypt("{\"gold\":" + deep + ",\"a\":1,\"b\":1}")}) {
+        Encryptor::Encrypt("[]"), Encryptor::Encrypt("{\"gold\":" + deep + ",\"a\":1,\"b\":1}"),
+        Encryptor::Encrypt(text + std::string(Records::kLargestCloudBlob / 2, ' '))}) {
     EXPECT_FALSE(SaveData.DeserializeCloud(blob));
   }
   EXPECT_EQ(store.values(), before);

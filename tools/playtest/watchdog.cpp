@@ -16,7 +16,7 @@ constexpr int kLongestBlock = 15 * Harness::kFramesPerSecond;
 }  // namespace
 
 Watchdog::Ledger Watchdog::Ledger::Now() {
-  Ledger now{.gold = SaveData.gold,
+  Ledger now{.gold = Engine::store().Get(SaveData.gold.key(), 0),  // as stored, unbounded
              .xp = SaveData.total_xp,
              .resultShown = SystemRoot::IsShown("result") || SystemRoot::IsShown("bossresult"),
              .questRewardShown = SystemRoot::IsShown("questreward"),
