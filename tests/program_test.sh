@@ -34,8 +34,10 @@ refuses "already running" $game
 kill $running && wait $running || [ $? = 143 ] # when it had no window yet
 unset running
 
+cp $assets/data/enemy enemy
 echo "no table" >$assets/data/enemy
-refuses "enemy" $game --size 160x240
+refuses "damaged asset .*data/enemy" $game --size 160x240
+mv enemy $assets/data/enemy
 rm $assets/fonts/kr.ttf
 refuses "missing asset .*kr.ttf" $game
 rm -r $assets

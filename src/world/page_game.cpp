@@ -83,7 +83,6 @@ void UIPageGame::Reset() {
   UserData.autopowerup = Skin()._autopowerup;
   UserData.bosscleartime = UserData.bossstarttime = 0;
   bossattackstart = false;
-  if (!UserData.bossattack) ++SaveData.total_played;
 
   ObjRoot::Init();
   _scrollspeed = 0;
@@ -92,6 +91,8 @@ void UIPageGame::Reset() {
   if (const auto* script = StageTable.TryGet(UserData.stagemodeindex())) {
     _script = script->eventlist;
   }
+  // Only now: a stage that cannot be read ends the game before the play begins.
+  if (!UserData.bossattack) ++SaveData.total_played;
   _bglayer.Init(UserData.stage);
   _playerobj.Init(UserData.chrid);
   ObjRoot::ChangeChr(UserData.chrid);

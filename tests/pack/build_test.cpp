@@ -54,7 +54,7 @@ TEST_F(Building, TheGameRefusesAnAssetThatIsNotAsItWasMade) {
   };
   EXPECT_NO_THROW(check());
 
-  for (const std::string file : {"fonts/kr.ttf", "checksums.txt"}) {
+  for (const std::string file : {"fonts/kr.ttf", "data/chrskin", "checksums.txt"}) {
     const std::string sound = ReadFile(Assets() / file);
     for (const std::string& bytes : {sound.substr(0, sound.size() - 1), '?' + sound.substr(1)}) {
       WriteFile(Assets() / file, bytes);

@@ -49,6 +49,12 @@ TEST_F(Play, TheScriptSpawnsInOrderAndItsLastEventIsTheBoss) {
   EXPECT_EQ(SaveData.total_played, 1);
 }
 
+TEST_F(Play, AStageThatCannotBeReadEndsTheGameBeforeThePlayIsCounted) {
+  SetScript("1");  // ends before its enemy
+  EXPECT_THROW(game.StartPlay(), DataError);
+  EXPECT_EQ(SaveData.total_played, 0);
+}
+
 TEST_F(Play, DyingDuringTheWarningLeavesTheGameOverItsTune) {
   StartScript({.bossAttack = true});
   game.StepSeconds(0.2f);

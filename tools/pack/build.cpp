@@ -34,11 +34,11 @@ void WriteLedger(const fs::path& out, const Ledger& ledger) {
   WriteFile(out / kLedgerFile, text);
 }
 
-// The data texts are left out: their cipher shows damage, and one may be swapped to try a change.
+// Every asset, the data texts too: their cipher misses much damage, and a stage is read only when
+// it is played, long after the start.
 void WriteChecksums(const fs::path& out, const Ledger& ledger) {
   std::string text;
   for (const auto& [file, stamp] : ledger) {
-    if (file.starts_with("data/")) continue;
     const std::string bytes = ReadFile(out / file);
     const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     text += fmt::format("{:08x} {}\n", crc, file);
