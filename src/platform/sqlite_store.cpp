@@ -111,8 +111,8 @@ void SqliteStore::Load() {
       _values.clear();
       _dropped.clear();
       _unread = true;
-      // Another program's lock may hide a change that it is making.
       if (error.damaged) SetAside();
+      // Another program's lock may hide a change that it is making.
       if (error.damaged || error.inUse) break;
     }
   }
