@@ -13,8 +13,11 @@ void StoreNotices::Update() {
     return;
   }
   if (const auto trouble = Engine::store().TakeTrouble()) {
-    const bool damaged = trouble == KeyValueStore::eTrouble::Damaged;
-    Util::ShowMsgDlg(ResourceMgr.LocalText(damaged ? "storedamaged" : "storeunwritable"));
+    using enum KeyValueStore::eTrouble;
+    const char* text = "storeunwritable";
+    if (trouble == Damaged) text = "storedamaged";
+    if (trouble == Unreadable) text = "storeunreadable";
+    Util::ShowMsgDlg(ResourceMgr.LocalText(text));
   }
 }
 

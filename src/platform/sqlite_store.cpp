@@ -116,6 +116,7 @@ void SqliteStore::Load() {
       if (error.damaged || error.inUse) break;
     }
   }
+  if (_unread) Report(eTrouble::Unreadable);
   if (!_dropped.empty()) KeepACopy();
 }
 
@@ -170,6 +171,7 @@ void SqliteStore::KeepACopy() {
 }
 
 void SqliteStore::TryToWrite() {
+  if (_unread) return;
   try {
     Write();
     _failing = false;
@@ -183,7 +185,6 @@ void SqliteStore::TryToWrite() {
 }
 
 void SqliteStore::Write() {
-  if (_unread) throw DatabaseError("it could not be read", false);
   if (!_database) _database.emplace(_file).RunScript(kSetUp);
 
   _database->Run("BEGIN IMMEDIATE");

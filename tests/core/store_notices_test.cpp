@@ -17,19 +17,22 @@ using StoreNoticesTest = CoreFixture;
 
 TEST_F(StoreNoticesTest, WaitForTheStartPageAndAreShownOnce) {
   Notices notices;
-  WriteData("text", "id,en,ko,ja\nstoredamaged,damaged!,-,-\nstoreunwritable,unwritable!,-,-\n");
+  WriteData("text",
+            "id,en,ko,ja\nstoredamaged,damaged!,-,-\nstoreunwritable,unwritable!,-,-\n"
+            "storeunreadable,unreadable!,-,-\n");
   SystemRoot& app = MakeRoot();
   app._pageroot.Add<Page>("start");
   app.Add<StoreNotices>();
   store.Report(KeyValueStore::eTrouble::Damaged);
   store.Report(KeyValueStore::eTrouble::Unwritable);
+  store.Report(KeyValueStore::eTrouble::Unreadable);
   StartUp();
 
   SystemRoot::GoStartPage();
   Step(30);
   EXPECT_EQ(notices.shown, "");
   Step(60);
-  EXPECT_EQ(notices.shown, "damaged!unwritable!");
+  EXPECT_EQ(notices.shown, "damaged!unwritable!unreadable!");
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(SqliteStoreTest, NeverWritesOverProgressThatItCouldNotRead) {
     std::optional<Database> intruder(folder / kFile);
     intruder->RunScript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
     SqliteStore store(folder.path());
-    EXPECT_EQ(store.TakeTrouble(), Unwritable);
+    EXPECT_EQ(store.TakeTrouble(), Unreadable);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
     intruder.reset();
     store.Set("gold", 1);
   }

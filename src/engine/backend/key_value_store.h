@@ -18,6 +18,7 @@ class KeyValueStore {
   enum class eTrouble {
     Damaged,     // what was kept could not be read and has been set aside
     Unwritable,  // changes are not being kept for now
+    Unreadable,  // what was kept is out of reach, so nothing of this run is written over it
   };
 
   virtual ~KeyValueStore() = default;
