@@ -3,12 +3,15 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 
+#include <optional>
+
 #include "engine/backend/assets.h"
 #include "engine/backend/silent_audio.h"
 #include "engine/log.h"
 #include "engine/scalar.h"
 #include "engine/string_map.h"
 #include "platform/descriptor.h"
+#include "platform/effect_mixer.h"
 #include "platform/handle.h"
 #include "platform/sdl_subsystem.h"
 
@@ -35,41 +38,66 @@ struct Clips {
   StringMap<Handle<Mix_Chunk, Mix_FreeChunk>> sounds;
 };
 
-// Has a mixer channel of its own for sounds, and takes the mixer's one stream for music.
+// Plays its sounds through the effect mixer, and takes the mixer's one stream for music.
 class MixerSource final : public AudioSource {
  public:
-  MixerSource(const Clips& clips, int channel) : _clips(clips), _channel(channel) {}
-  ~MixerSource() override { Stop(); }
+  MixerSource(const Clips& clips, EffectMixer& effects)
+      : _clips(clips), _effects(effects), _source(effects.AddSource()) {}
+  ~MixerSource() override {
+    if (_streams) Mix_HaltMusic();
+    _effects.RemoveSource(_source);
+  }
 
   void Play(const AudioClip& clip, bool loop) override {
-    Stop();
-    _streams = clip.kind == AudioClip::eKind::Music;
+    const bool streams = clip.kind == AudioClip::eKind::Music;
+    if (streams != _streams) Stop();  // otherwise the new clip takes over from the old
+    _streams = streams;
     SetVolume(_volume);
     if (_streams) {
       Mix_PlayMusic(_clips.music.at(clip.asset).get(), loop ? kForEver : 1);
     } else {
-      Mix_PlayChannel(_channel, _clips.sounds.at(clip.asset).get(), loop ? kForEver : 0);
+      const Mix_Chunk& chunk = *_clips.sounds.at(clip.asset);
+      _effects.Play(_source, SoundOf(chunk), loop);
     }
   }
 
-  void Stop() override { _streams ? Mix_HaltMusic() : Mix_HaltChannel(_channel); }
-  void Pause() override { _streams ? Mix_PauseMusic() : Mix_Pause(_channel); }
-  void Resume() override { _streams ? Mix_ResumeMusic() : Mix_Resume(_channel); }
+  void Stop() override {
+    if (_streams) {
+      Mix_HaltMusic();
+    } else {
+      _effects.Stop(_source);
+    }
+  }
+
+  void Pause() override { _streams ? Mix_PauseMusic() : _effects.Pause(_source); }
+  void Resume() override { _streams ? Mix_ResumeMusic() : _effects.Resume(_source); }
 
   void SetVolume(float volume) override {
     _volume = volume;
-    const int level = CeilToInt(Clamp01(volume) * MIX_MAX_VOLUME);
-    _streams ? Mix_VolumeMusic(level) : Mix_Volume(_channel, level);
+    if (_streams) {
+      Mix_VolumeMusic(CeilToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    } else {
+      _effects.SetVolume(_source, volume);
+    }
   }
 
   bool IsPlaying() const override {
-    return _streams ? Mix_PlayingMusic() && !Mix_PausedMusic()
-                    : Mix_Playing(_channel) && !Mix_Paused(_channel);
+    return _streams ? Mix_PlayingMusic() && !Mix_PausedMusic() : _effects.IsPlaying(_source);
   }
 
  private:
+  // The clips were converted to the device's format as they were loaded.
+  static EffectMixer::Sound SoundOf(const Mix_Chunk& chunk) {
+    int channels = 0;
+    Mix_QuerySpec(nullptr, nullptr, &channels);
+    const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * channels;
+    return {reinterpret_cast<const std::int16_t*>(chunk.abuf),
+            static_cast<int>(chunk.alen) / frameBytes};
+  }
+
   const Clips& _clips;
-  int _channel;
+  EffectMixer& _effects;
+  const int _source;
   float _volume = 1;
   bool _streams = false;
 };
@@ -77,12 +105,27 @@ class MixerSource final : public AudioSource {
 class MixerAudio final : public Audio {
  public:
   ~MixerAudio() override {
+    if (_open) {
+      Mix_SetPostMix(nullptr, nullptr);
+      Mix_CloseAudio();
+    }
     _clips = {};
-    if (_open) Mix_CloseAudio();
     Mix_Quit();
   }
 
   bool IsOpen() const { return _open; }
+
+  // The effects go onto the music after the mixer has mixed it; the mixer's channels stay unused.
+  void StartEffects() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_S16SYS) throw FatalError("the audio device took another sample format");
+    _effects.emplace(rate, channels);
+    _frameBytes = static_cast<int>(sizeof(std::int16_t)) * channels;
+    Mix_SetPostMix(&MixEffects, this);
+  }
 
   void Load(const Assets& assets) {
     for (const AudioClip& clip : LoadAudioClips(assets)) {
@@ -100,17 +143,21 @@ class MixerAudio final : public Audio {
   }
 
   std::unique_ptr<AudioSource> CreateSource() override {
-    const int channel = _channels++;
-    Mix_AllocateChannels(_channels);
-    return std::make_unique<MixerSource>(_clips, channel);
+    return std::make_unique<MixerSource>(_clips, *_effects);
   }
 
  private:
+  static void SDLCALL MixEffects(void* audio, Uint8* stream, int bytes) {
+    MixerAudio& self = *static_cast<MixerAudio*>(audio);
+    self._effects->Mix(reinterpret_cast<std::int16_t*>(stream), bytes / self._frameBytes);
+  }
+
   SdlSubsystem _subsystem{SDL_INIT_AUDIO};
   bool _open =
       _subsystem.IsRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
   Clips _clips;
-  int _channels = 0;
+  std::optional<EffectMixer> _effects;
+  int _frameBytes = 0;
 };
 
 std::unique_ptr<MixerAudio> OpenMixerQuietly() {
@@ -124,6 +171,7 @@ std::unique_ptr<Audio> OpenAudio(const Assets& assets) {
   std::unique_ptr<MixerAudio> mixer = OpenMixerQuietly();
   if (!mixer->IsOpen()) return std::make_unique<SilentAudio>();
   mixer->Load(assets);
+  mixer->StartEffects();
   return mixer;
 }
 

@@ -1,0 +1,133 @@
+#include "platform/effect_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lumenwick {
+
+void EffectMixer::Ramp::To(float to, float frames) {
+  target = to;
+  step = std::abs(to - value) / std::max(frames, 1.0f);
+}
+
+float EffectMixer::Ramp::Next() {
+  value = value < target ? std::min(value + step, target) : std::max(value - step, target);
+  return value;
+}
+
+void EffectMixer::FadeOut(Voice& voice, float frames) {
+  voice.ends = true;
+  voice.gain.To(0, frames);
+}
+
+int EffectMixer::AddSource() {
+  const std::scoped_lock lock(_mutex);
+  _sources.emplace_back().used = true;
+  return static_cast<int>(_sources.size()) - 1;
+}
+
+void EffectMixer::RemoveSource(int source) {
+  const std::scoped_lock lock(_mutex);
+  _sources[source] = {};
+}
+
+void EffectMixer::Play(int id, Sound sound, bool loop) {
+  const std::scoped_lock lock(_mutex);
+  Source& source = _sources[id];
+  source.paused = false;
+  source.pause.To(1, Frames(kPauseFade));
+
+  // What has not been heard yet can start again in place. Otherwise the sound before fades
+  // under the new one, which takes the voice that is silent, or failing that the quietest.
+  if (source.current < 0 || source.voices[source.current].heard) {
+    if (source.current >= 0) FadeOut(source.voices[source.current], Frames(kRestartFade));
+    const auto quietest = std::min_element(source.voices.begin(), source.voices.end(),
+                                           [](const Voice& a, const Voice& b) {
+                                             return (a.sound.samples ? a.gain.value : -1.0f) <
+                                                    (b.sound.samples ? b.gain.value : -1.0f);
+                                           });
+    source.current = static_cast<int>(quietest - source.voices.begin());
+  }
+  Voice& voice = source.voices[source.current];
+  voice = {.sound = sound, .loop = loop};
+  // A loop starts wherever its wave stands, and a single sound at its own silent start.
+  if (loop) {
+    voice.gain.value = 0;
+    voice.gain.To(1, Frames(kLoopFadeIn));
+  }
+}
+
+void EffectMixer::Stop(int id) {
+  const std::scoped_lock lock(_mutex);
+  Source& source = _sources[id];
+  if (source.current >= 0) FadeOut(source.voices[source.current], Frames(kStopFade));
+  source.current = -1;
+}
+
+void EffectMixer::Pause(int id) {
+  const std::scoped_lock lock(_mutex);
+  _sources[id].paused = true;
+  _sources[id].pause.To(0, Frames(kPauseFade));
+}
+
+void EffectMixer::Resume(int id) {
+  const std::scoped_lock lock(_mutex);
+  _sources[id].paused = false;
+  _sources[id].pause.To(1, Frames(kPauseFade));
+}
+
+void EffectMixer::SetVolume(int id, float volume) {
+  const std::scoped_lock lock(_mutex);
+  _sources[id].volume.To(std::clamp(volume, 0.0f, 1.0f), Frames(kVolumeFade));
+}
+
+bool EffectMixer::IsPlaying(int id) const {
+  const std::scoped_lock lock(_mutex);
+  const Source& source = _sources[id];
+  return source.current >= 0 && !source.paused &&
+         source.voices[source.current].sound.samples != nullptr;
+}
+
+void EffectMixer::Mix(std::int16_t* stream, int frames) {
+  const std::scoped_lock lock(_mutex);
+  const size_t samples = static_cast<size_t>(frames) * _channels;
+  _gain.resize(std::max(_gain.size(), static_cast<size_t>(frames)));
+  _sum.assign(std::max(_sum.size(), samples), 0);
+  for (Source& source : _sources) {
+    if (source.used) MixSource(source, frames);
+  }
+  using Limits = std::numeric_limits<std::int16_t>;
+  for (size_t i = 0; i < samples; ++i) {
+    const float mixed = std::round(static_cast<float>(stream[i]) + _sum[i]);
+    stream[i] = static_cast<std::int16_t>(std::clamp<float>(mixed, Limits::min(), Limits::max()));
+  }
+}
+
+void EffectMixer::MixSource(Source& source, int frames) {
+  // A paused source holds its voices where they stand once its fade is over.
+  int held = frames;
+  for (int f = 0; f < frames; ++f) {
+    _gain[f] = source.volume.Next() * source.pause.Next();
+    if (source.paused && source.pause.value == 0) {
+      held = f;
+      break;
+    }
+  }
+  for (int v = 0; v < static_cast<int>(source.voices.size()); ++v) {
+    Voice& voice = source.voices[v];
+    for (int f = 0; f < held && voice.sound.samples; ++f) {
+      const float gain = voice.gain.Next() * _gain[f];
+      const std::int16_t* in = voice.sound.samples + static_cast<size_t>(voice.frame) * _channels;
+      float* out = _sum.data() + static_cast<size_t>(f) * _channels;
+      for (int c = 0; c < _channels; ++c) out[c] += gain * static_cast<float>(in[c]);
+      voice.heard = true;
+      const bool over = ++voice.frame == voice.sound.frames;
+      if (over && voice.loop) voice.frame = 0;
+      if ((over && !voice.loop) || (voice.ends && voice.gain.value == 0)) voice.sound = {};
+    }
+    if (!voice.sound.samples && source.current == v) source.current = -1;
+  }
+}
+
+}  // namespace lumenwick

@@ -1,0 +1,84 @@
+// Mixes the sound effects sample by sample, so that none starts, restarts or stops with a step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace lumenwick {
+
+// The game thread calls everything but Mix, which the audio thread calls; they take turns.
+class EffectMixer {
+ public:
+  // How long each fade takes, in seconds.
+  static constexpr float kRestartFade = 0.0025f;  // the old sound under the new: a declick
+  static constexpr float kLoopFadeIn = 0.010f;
+  static constexpr float kStopFade = 0.030f;
+  static constexpr float kPauseFade = 0.010f;
+  static constexpr float kVolumeFade = 0.010f;
+
+  // Frames of interleaved samples in the device's format. Must outlive the mixer.
+  struct Sound {
+    const std::int16_t* samples = nullptr;
+    int frames = 0;
+  };
+
+  EffectMixer(int rate, int channels) : _rate(rate), _channels(channels) {}
+
+  // A source plays one sound at a time; a new one ends the sound before it with a short fade.
+  int AddSource();
+  void RemoveSource(int source);  // silences it at once: for when nothing plays any more
+
+  void Play(int source, Sound sound, bool loop);  // from its beginning
+  void Stop(int source);
+  void Pause(int source);
+  void Resume(int source);
+  void SetVolume(int source, float volume);  // 0 to 1
+  bool IsPlaying(int source) const;          // false while paused or fading out
+
+  // Adds the effects to `frames` frames of what the device is about to play. Saturates.
+  void Mix(std::int16_t* stream, int frames);
+
+ private:
+  // Moves by a fixed step a frame towards its target.
+  struct Ramp {
+    float value = 1;
+    float target = 1;
+    float step = 0;
+
+    void To(float to, float frames);
+    float Next();
+  };
+
+  struct Voice {
+    Sound sound;  // no samples when it is silent
+    int frame = 0;
+    bool loop = false;
+    bool heard = false;  // a frame of it has been mixed
+    bool ends = false;   // it is fading out, and is silent when the fade is over
+    Ramp gain;
+  };
+
+  struct Source {
+    bool used = false;
+    bool paused = false;
+    int current = -1;             // the voice that plays the source's sound, if any
+    std::array<Voice, 4> voices;  // a restart every frame needs two; the rest cover haste
+    Ramp volume;
+    Ramp pause;
+  };
+
+  float Frames(float seconds) const { return seconds * static_cast<float>(_rate); }
+  static void FadeOut(Voice& voice, float frames);
+  void MixSource(Source& source, int frames);
+
+  const int _rate;
+  const int _channels;
+  mutable std::mutex _mutex;
+  std::vector<Source> _sources;
+  std::vector<float> _gain;  // of a source, by frame of the buffer
+  std::vector<float> _sum;   // of every source, by sample of the buffer
+};
+
+}  // namespace lumenwick
