@@ -6,16 +6,6 @@
 
 namespace lumenwick {
 
-void EffectMixer::Ramp::To(float to, float frames) {
-  target = to;
-  step = std::abs(to - value) / std::max(frames, 1.0f);
-}
-
-float EffectMixer::Ramp::Next() {
-  value = value < target ? std::min(value + step, target) : std::max(value - step, target);
-  return value;
-}
-
 void EffectMixer::FadeOut(Voice& voice, float frames) {
   voice.ends = true;
   voice.gain.To(0, frames);

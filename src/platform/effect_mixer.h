@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/gain_ramp.h"
+
 namespace lumenwick {
 
 // The game thread calls everything but Mix, which the audio thread calls; they take turns.
@@ -41,23 +43,13 @@ class EffectMixer {
   void Mix(std::int16_t* stream, int frames);
 
  private:
-  // Moves by a fixed step a frame towards its target.
-  struct Ramp {
-    float value = 1;
-    float target = 1;
-    float step = 0;
-
-    void To(float to, float frames);
-    float Next();
-  };
-
   struct Voice {
     Sound sound;  // no samples when it is silent
     int frame = 0;
     bool loop = false;
     bool heard = false;  // a frame of it has been mixed
     bool ends = false;   // it is fading out, and is silent when the fade is over
-    Ramp gain;
+    GainRamp gain;
   };
 
   struct Source {
@@ -65,8 +57,8 @@ class EffectMixer {
     bool paused = false;
     int current = -1;             // the voice that plays the source's sound, if any
     std::array<Voice, 4> voices;  // a restart every frame needs two; the rest cover haste
-    Ramp volume;
-    Ramp pause;
+    GainRamp volume;
+    GainRamp pause;
   };
 
   float Frames(float seconds) const { return seconds * static_cast<float>(_rate); }

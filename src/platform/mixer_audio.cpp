@@ -8,11 +8,11 @@
 #include "engine/backend/assets.h"
 #include "engine/backend/silent_audio.h"
 #include "engine/log.h"
-#include "engine/scalar.h"
 #include "engine/string_map.h"
 #include "platform/descriptor.h"
 #include "platform/effect_mixer.h"
 #include "platform/handle.h"
+#include "platform/mixer_music.h"
 #include "platform/sdl_subsystem.h"
 
 namespace lumenwick {
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
-constexpr int kForEver = -1;
 
 // The sound libraries write a page of complaints when they find no device.
 class MutedStandardError {
@@ -41,10 +40,10 @@ struct Clips {
 // Plays its sounds through the effect mixer, and takes the mixer's one stream for music.
 class MixerSource final : public AudioSource {
  public:
-  MixerSource(const Clips& clips, EffectMixer& effects)
-      : _clips(clips), _effects(effects), _source(effects.AddSource()) {}
+  MixerSource(const Clips& clips, MixerMusic& music, EffectMixer& effects)
+      : _clips(clips), _music(music), _effects(effects), _source(effects.AddSource()) {}
   ~MixerSource() override {
-    if (_streams) Mix_HaltMusic();
+    if (_streams) _music.Stop();
     _effects.RemoveSource(_source);
   }
 
@@ -54,35 +53,24 @@ class MixerSource final : public AudioSource {
     _streams = streams;
     SetVolume(_volume);
     if (_streams) {
-      Mix_PlayMusic(_clips.music.at(clip.asset).get(), loop ? kForEver : 1);
+      _music.Play(*_clips.music.at(clip.asset), loop);
     } else {
       const Mix_Chunk& chunk = *_clips.sounds.at(clip.asset);
       _effects.Play(_source, SoundOf(chunk), loop);
     }
   }
 
-  void Stop() override {
-    if (_streams) {
-      Mix_HaltMusic();
-    } else {
-      _effects.Stop(_source);
-    }
-  }
-
-  void Pause() override { _streams ? Mix_PauseMusic() : _effects.Pause(_source); }
-  void Resume() override { _streams ? Mix_ResumeMusic() : _effects.Resume(_source); }
+  void Stop() override { _streams ? _music.Stop() : _effects.Stop(_source); }
+  void Pause() override { _streams ? _music.Pause() : _effects.Pause(_source); }
+  void Resume() override { _streams ? _music.Resume() : _effects.Resume(_source); }
 
   void SetVolume(float volume) override {
     _volume = volume;
-    if (_streams) {
-      Mix_VolumeMusic(CeilToInt(Clamp01(volume) * MIX_MAX_VOLUME));
-    } else {
-      _effects.SetVolume(_source, volume);
-    }
+    _streams ? _music.SetVolume(volume) : _effects.SetVolume(_source, volume);
   }
 
   bool IsPlaying() const override {
-    return _streams ? Mix_PlayingMusic() && !Mix_PausedMusic() : _effects.IsPlaying(_source);
+    return _streams ? _music.IsPlaying() : _effects.IsPlaying(_source);
   }
 
  private:
@@ -96,6 +84,7 @@ class MixerSource final : public AudioSource {
   }
 
   const Clips& _clips;
+  MixerMusic& _music;
   EffectMixer& _effects;
   const int _source;
   float _volume = 1;
@@ -115,15 +104,17 @@ class MixerAudio final : public Audio {
 
   bool IsOpen() const { return _open; }
 
-  // The effects go onto the music after the mixer has mixed it; the mixer's channels stay unused.
+  // The music's fades and the effects go onto the stream once the mixer has put the music in it;
+  // the mixer's channels stay unused.
   void StartEffects() {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     if (format != AUDIO_S16SYS) throw FatalError("the audio device took another sample format");
+    _music.emplace(rate);
     _effects.emplace(rate, channels);
-    _frameBytes = static_cast<int>(sizeof(std::int16_t)) * channels;
+    _channels = channels;
     Mix_SetPostMix(&MixEffects, this);
   }
 
@@ -143,21 +134,25 @@ class MixerAudio final : public Audio {
   }
 
   std::unique_ptr<AudioSource> CreateSource() override {
-    return std::make_unique<MixerSource>(_clips, *_effects);
+    return std::make_unique<MixerSource>(_clips, *_music, *_effects);
   }
 
  private:
   static void SDLCALL MixEffects(void* audio, Uint8* stream, int bytes) {
     MixerAudio& self = *static_cast<MixerAudio*>(audio);
-    self._effects->Mix(reinterpret_cast<std::int16_t*>(stream), bytes / self._frameBytes);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / self._channels;
+    self._music->Mix(samples, frames, self._channels);
+    self._effects->Mix(samples, frames);
   }
 
   SdlSubsystem _subsystem{SDL_INIT_AUDIO};
   bool _open =
       _subsystem.IsRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
   Clips _clips;
+  std::optional<MixerMusic> _music;
   std::optional<EffectMixer> _effects;
-  int _frameBytes = 0;
+  int _channels = 0;
 };
 
 std::unique_ptr<MixerAudio> OpenMixerQuietly() {
