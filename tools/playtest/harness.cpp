@@ -82,8 +82,9 @@ Harness::Harness(const Options& options)
   device.version = "playtest";
   device.development = options.development;
   device.dataFolder = machine.folder;
+  Audio& audio = options.audio ? *options.audio : machine.audio;
   const Backends backends{machine.assets, *machine.renderer, *machine.fonts,
-                          machine.audio,  *machine.store,    device};
+                          audio,          *machine.store,    device};
   _game = std::make_unique<Game>(backends, machine.services, shareSheet, options.seed);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/field.h"
+#include "engine/backend/audio.h"
 #include "engine/backend/headless.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
@@ -44,6 +45,7 @@ class Harness {
     std::filesystem::path dataFolder;  // a profile and services that outlast the run
     std::filesystem::path services;    // a file to share with other runs, in place of the folder's
     std::string player = "Tester";
+    Audio* audio = nullptr;  // a real device in place of silence; then nothing counts the clips
   };
 
   Harness();
@@ -88,7 +90,7 @@ class Harness {
   // The scene as it stands, sorted into batches.
   const DrawList& Compose();
 
-  // How often a sound or a tune has been started.
+  // How often a sound or a tune has been started, unless the game plays through `audio`.
   int TimesPlayed(std::string_view clip) const;
 
   HeadlessDevice device;

@@ -1,0 +1,217 @@
+// Records the game's real mix and listens to it: loudness, peaks and clicks.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+#include "app/sound_mgr.h"
+#include "data/data_text.h"
+#include "data/enemy_table.h"
+#include "engine/backend/headless.h"
+#include "engine/backend/key_value_store.h"
+#include "engine/engine.h"
+#include "mix/recording.h"
+#include "playtest/harness.h"
+#include "progress/user_data.h"
+#include "world/obj_root.h"
+#include "world/page_game.h"
+
+namespace lumenwick::mix {
+
+void PrintTo(const Hearing& h, std::ostream* out) {
+  *out << fmt::format(
+      "{:.1f} LUFS, short-term {:.1f}, momentary {:.1f}, peak {:.1f} dBFS, "
+      "{} clicks (sharpest bend {:.1f} times those around it, at {:.2f} s)",
+      h.integrated, h.shortTerm, h.momentary, h.peak, h.clicks, h.worstClick, h.clickAt);
+}
+
+namespace {
+
+// Every tune is brought to this loudness, in LUFS.
+constexpr double kMusic = -23;
+// What plays many times a second stays this far under the music, in LU.
+constexpr double kUnderMusic = 6;
+// Below full scale: a record that reaches it has clipped.
+constexpr double kFullScale = -0.1;
+
+std::string Describe(const Hearing& hearing) { return testing::PrintToString(hearing); }
+
+// Keeps the figures with the test's results, and shows them.
+void Report(const std::string& record, const Hearing& hearing) {
+  testing::Test::RecordProperty(record, Describe(hearing));
+  std::cout << record << ": " << Describe(hearing) << "\n";
+}
+
+// The sound manager over the platform's mixer, without the rest of the game.
+class Effects {
+ public:
+  explicit Effects(const std::string& record) : recorder(record) {
+    engine.emplace(Backends{recorder.assets(), renderer, fonts, recorder.audio(), store, device},
+                   Vec2{1, 1}, 1);
+    Engine::scene().root().Add<SoundMgr>();
+    SoundMgr::Init();
+  }
+
+  Record Finish() {
+    engine.reset();
+    return recorder.Finish();
+  }
+
+  // Plays `frames` frames, calling `each` in every one.
+  void Play(int frames, const std::function<void(int)>& each = {}) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (each) each(frame);
+      recorder.Pace();
+    }
+  }
+
+  Recorder recorder;
+  BlindRenderer renderer{{1, 1}};
+  BoxFonts fonts;
+  KeyValueStore store;
+  HeadlessDevice device;
+  std::optional<Engine> engine;
+};
+
+struct Often {
+  const char* name;
+  int every;  // frames between two starts
+};
+
+void PrintTo(const Often& often, std::ostream* out) { *out << often.name << "/" << often.every; }
+
+class FrequentEffect : public testing::TestWithParam<Often> {};
+
+// Alone, it is measured against the music; over the game's tune, the two must not clip.
+TEST_P(FrequentEffect, IsSoftAndSmoothWhenStartedAgainAndAgain) {
+  const auto [name, every] = GetParam();
+  const std::string record = fmt::format("{}-every-{}", name, every);
+  const auto start = [&](int frame) {
+    if (frame % every == 0) SoundMgr::PlaySound(name);
+  };
+  constexpr int kFrames = 2 * 60;
+  Hearing alone;
+  {
+    Effects effects(record);
+    effects.Play(10);
+    effects.Play(kFrames, start);
+    effects.Play(30);
+    alone = effects.Finish().Hear();
+  }
+  Hearing over;
+  {
+    Effects effects(record + "-over-game");
+    SoundMgr::PlayBgm("game", true);
+    effects.Play(30);
+    effects.Play(kFrames, start);
+    over = effects.Finish().Hear();
+  }
+  Report(record, alone);
+  Report(record + "-over-game", over);
+  EXPECT_LT(alone.integrated, kMusic - kUnderMusic) << Describe(alone);
+  EXPECT_LT(alone.momentary, kMusic - kUnderMusic) << Describe(alone);
+  EXPECT_EQ(alone.clicks, 0) << Describe(alone);
+  EXPECT_EQ(over.clicks, 0) << Describe(over);
+  EXPECT_LT(over.peak, kFullScale) << Describe(over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mix, FrequentEffect,
+                         testing::Values(Often{"shot", 1}, Often{"hit", 1}, Often{"nodamage", 1},
+                                         Often{"coin", 1}, Often{"killzako", 1},
+                                         Often{"killzako", 4}, Often{"coin", 3}),
+                         [](const auto& info) {
+                           return fmt::format("{}_every_{}", info.param.name, info.param.every);
+                         });
+
+class HeldEffect : public testing::TestWithParam<const char*> {};
+
+// Held for 0.4 s and let go for 0.25 s, ten times.
+TEST_P(HeldEffect, StartsAndStopsWithoutAClick) {
+  const char* name = GetParam();
+  Effects effects(fmt::format("{}-held", name));
+  effects.Play(10);
+  for (int time = 0; time < 10; ++time) {
+    effects.Play(24, [&](int) { SoundMgr::PlaySound(name, true); });
+    SoundMgr::StopSound(name);
+    effects.Play(15);
+  }
+  const Hearing hearing = effects.Finish().Hear();
+  Report(fmt::format("{}-held", name), hearing);
+  EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
+  EXPECT_LT(hearing.integrated, kMusic - kUnderMusic) << Describe(hearing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mix, HeldEffect, testing::Values("flame", "zizizi", "count"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct Firing {
+  int chr;
+  bool music;
+};
+
+void PrintTo(const Firing& firing, std::ostream* out) {
+  *out << "hero " << firing.chr << (firing.music ? " over the game's tune" : " alone");
+}
+
+class HeroFiring : public testing::TestWithParam<Firing> {};
+
+// The hero holds fire on a target that does not die, straight ahead, for 10 s.
+TEST_P(HeroFiring, SitsUnderTheMusicWithoutAClick) {
+  const auto [chr, music] = GetParam();
+  const std::string name = fmt::format("hero-{}{}", chr, music ? "-over-game" : "");
+  Recorder recorder(name);
+  double from = 0;
+  double to = 0;
+  {
+    Harness::Options options;
+    options.audio = &recorder.audio();
+    Harness game(options);
+    game.StartPlay({.chr = chr, .emptyStage = true});
+    EnemyTable.Read(
+        DataText::Of("test", "header\ndummy,1,boss_slime,1,0,0,0,99999,85,0,,0,0,0,0,,,,"));
+    EnemyTable.SetBulletType();
+    ObjRoot::CreateEnemy(nullptr, "dummy", "", "", PlayerObj::kStart + Vec2{0, 300}, 0, 0);
+    if (!music) SoundMgr::SetMusicVol(0);
+    // The call to arms and the tune's first bars.
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      game.Step();
+      recorder.Pace();
+    }
+    game.Down({});
+    from = recorder.Now();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+      game.Step();
+      recorder.Pace();
+    }
+    game.Up({});
+    to = recorder.Now();
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Step();
+      recorder.Pace();
+    }
+  }
+  const Record record = recorder.Finish();
+  const Hearing whole = record.Hear();
+  const Hearing firing = record.Between(from + 0.2, to).Hear();
+  Report(name, whole);
+  Report(name + "-firing", firing);
+  EXPECT_EQ(whole.clicks, 0) << Describe(whole);
+  if (music) {
+    EXPECT_LT(whole.peak, kFullScale) << Describe(whole);
+  } else {
+    EXPECT_LT(firing.shortTerm, kMusic - kUnderMusic) << Describe(firing);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mix, HeroFiring,
+                         testing::Values(Firing{1, false}, Firing{1, true}, Firing{3, false},
+                                         Firing{3, true}),
+                         [](const auto& info) {
+                           return fmt::format("hero_{}{}", info.param.chr,
+                                              info.param.music ? "_over_game" : "_alone");
+                         });
+
+}  // namespace
+}  // namespace lumenwick::mix

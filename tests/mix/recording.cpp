@@ -1,0 +1,138 @@
+#include "mix/recording.h"
+
+#include <ebur128.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/log.h"
+#include "platform/mixer_audio.h"
+
+namespace lumenwick::mix {
+namespace {
+
+constexpr int kChannels = Recorder::kChannels;
+
+// A wave cut dead, or started at full level, bends at one sample far more sharply than anywhere
+// near: its second difference there is many times the root mean square of those within 5 ms. A
+// filtered wave or noise stays under 7; a cut 12 to 35. The corners of an unfiltered triangle or
+// square wave count too, and those are as harsh.
+constexpr double kClickRatio = 9;
+constexpr double kSmallestClick = 0.002;
+constexpr int kNeighbours = Recorder::kRate / 200;
+
+double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+
+void Measure(const Record& record, Hearing& hearing) {
+  const size_t frames = record.samples.size() / kChannels;
+  ebur128_state* state = ebur128_init(kChannels, Recorder::kRate,
+                                      EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_SAMPLE_PEAK);
+  hearing.shortTerm = hearing.momentary = -HUGE_VAL;
+  constexpr size_t kStep = Recorder::kRate / 10;
+  for (size_t frame = 0; frame < frames; frame += kStep) {
+    const size_t count = std::min(kStep, frames - frame);
+    ebur128_add_frames_float(state, record.samples.data() + frame * kChannels, count);
+    double loudness = 0;
+    if (frame + count >= 3 * Recorder::kRate && ebur128_loudness_shortterm(state, &loudness) == 0) {
+      hearing.shortTerm = std::max(hearing.shortTerm, loudness);
+    }
+    if (ebur128_loudness_momentary(state, &loudness) == 0) {
+      hearing.momentary = std::max(hearing.momentary, loudness);
+    }
+  }
+  ebur128_loudness_global(state, &hearing.integrated);
+  // A record shorter than the short-term window is as loud as its whole.
+  if (hearing.shortTerm == -HUGE_VAL) hearing.shortTerm = hearing.integrated;
+  double peak = 0;
+  for (unsigned channel = 0; channel < kChannels; ++channel) {
+    double channelPeak = 0;
+    ebur128_sample_peak(state, channel, &channelPeak);
+    peak = std::max(peak, channelPeak);
+  }
+  hearing.peak = Decibels(peak);
+  ebur128_destroy(&state);
+}
+
+void FindClicks(const Record& record, Hearing& hearing) {
+  const size_t frames = record.samples.size() / kChannels;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    std::vector<double> bend(frames, 0);
+    std::vector<double> energy(frames + 1, 0);  // running sum of the squared bends
+    const auto at = [&](size_t frame) { return record.samples[frame * kChannels + channel]; };
+    for (size_t i = 2; i < frames; ++i) bend[i] = at(i) - 2 * at(i - 1) + at(i - 2);
+    for (size_t i = 0; i < frames; ++i) energy[i + 1] = energy[i] + bend[i] * bend[i];
+    const auto sum = [&](size_t from, size_t to) { return energy[to] - energy[from]; };
+    for (size_t i = kNeighbours + 2; i + kNeighbours + 3 < frames; ++i) {
+      if (std::abs(bend[i]) < kSmallestClick) continue;
+      // The bend itself and the two on either side of it are no neighbours.
+      const double around = sum(i - kNeighbours, i - 2) + sum(i + 3, i + kNeighbours + 1);
+      const double rms = std::sqrt(around / (2 * kNeighbours - 4));
+      const double ratio = std::abs(bend[i]) / std::max(rms, 1e-9);
+      if (ratio > hearing.worstClick) {
+        hearing.worstClick = ratio;
+        hearing.clickAt = static_cast<double>(i) / Recorder::kRate;
+      }
+      if (ratio > kClickRatio) ++hearing.clicks;
+    }
+  }
+}
+
+}  // namespace
+
+Hearing Record::Hear() const {
+  Hearing hearing;
+  Measure(*this, hearing);
+  FindClicks(*this, hearing);
+  return hearing;
+}
+
+Record Record::Between(double from, double to) const {
+  const auto index = [&](double seconds) {
+    const auto frame = static_cast<size_t>(std::max(seconds, 0.0) * Recorder::kRate);
+    return std::min(frame * kChannels, samples.size());
+  };
+  return {{samples.begin() + index(from), samples.begin() + index(to)}};
+}
+
+Recorder::Recorder(const std::string& name)
+    : _file(std::filesystem::current_path() / (name + ".raw")), _assets(BUILT_ASSETS) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
+  _audio = OpenAudio(_assets);
+  _opened = std::chrono::steady_clock::now();
+}
+
+Recorder::~Recorder() = default;
+
+void Recorder::Pace() {
+  using Frame = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
+  if (_frames == 0) _start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_until(_start + Frame(++_frames));
+}
+
+double Recorder::Now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - _opened).count();
+}
+
+Record Recorder::Finish() {
+  _audio.reset();
+  std::ifstream in(_file, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  if (bytes.empty()) throw FatalError("the audio device wrote nothing to {}", _file.string());
+  Record record;
+  record.samples.resize(bytes.size() / sizeof(std::int16_t));
+  for (size_t i = 0; i < record.samples.size(); ++i) {
+    std::int16_t sample = 0;
+    std::copy_n(bytes.data() + i * sizeof sample, sizeof sample, reinterpret_cast<char*>(&sample));
+    record.samples[i] = static_cast<float>(sample) / 32768;
+  }
+  return record;
+}
+
+}  // namespace lumenwick::mix
