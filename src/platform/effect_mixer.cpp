@@ -41,11 +41,10 @@ void EffectMixer::Play(int id, Sound sound, bool loop) {
   }
   Voice& voice = source.voices[source.current];
   voice = {.sound = sound, .loop = loop};
-  // A loop starts wherever its wave stands, and a single sound at its own silent start.
-  if (loop) {
-    voice.gain.value = 0;
-    voice.gain.To(1, Frames(kLoopFadeIn));
-  }
+  // A loop starts wherever its wave stands; a single sound should start silent, and a millisecond
+  // takes nothing from its attack.
+  voice.gain.value = 0;
+  voice.gain.To(1, Frames(loop ? kLoopFadeIn : kFadeIn));
 }
 
 void EffectMixer::Stop(int id) {

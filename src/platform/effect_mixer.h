@@ -15,6 +15,7 @@ class EffectMixer {
  public:
   // How long each fade takes, in seconds.
   static constexpr float kRestartFade = 0.0025f;  // the old sound under the new: a declick
+  static constexpr float kFadeIn = 0.001f;        // a clip that does not start silent
   static constexpr float kLoopFadeIn = 0.010f;
   static constexpr float kStopFade = 0.030f;
   static constexpr float kPauseFade = 0.010f;

@@ -52,6 +52,8 @@ TEST(EffectMixer, FadesInsteadOfStepping) {
        [](EffectMixer& mixer, int source) { mixer.Pause(source); }},
       {"a loop's start", EffectMixer::kLoopFadeIn, 0, kLevel,
        [](EffectMixer& mixer, int source) { mixer.Play(source, Of(kSteady), true); }},
+      {"a single sound's start", EffectMixer::kFadeIn, 0, kLevel,
+       [](EffectMixer& mixer, int source) { mixer.Play(source, Of(kSteady), false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -85,7 +87,8 @@ TEST(EffectMixer, StartsAgainInPlaceWhatNobodyHasHeardYet) {
   EffectMixer mixer(kRate, 1);
   const int source = mixer.AddSource();
   for (int frame = 0; frame < 10; ++frame) mixer.Play(source, Of(kSteady), false);
-  EXPECT_EQ(Mix(mixer, 100), std::vector<std::int16_t>(100, kLevel));
+  const std::vector<std::int16_t> out = Mix(mixer, 100);
+  EXPECT_EQ(std::count(out.begin(), out.end(), kLevel), 100 - EffectMixer::kFadeIn * kRate + 1);
 }
 
 TEST(EffectMixer, HoldsAPausedSoundWhereItStands) {
@@ -108,9 +111,9 @@ TEST(EffectMixer, HoldsAPausedSoundWhereItStands) {
 TEST(EffectMixer, AddsToWhatIsThereAndSaturates) {
   EffectMixer mixer(kRate, 1);
   for (int i = 0; i < 4; ++i) mixer.Play(mixer.AddSource(), Of(kSteady), false);
-  std::vector<std::int16_t> out(10, -1000);
-  mixer.Mix(out.data(), 10);
-  EXPECT_EQ(out, std::vector<std::int16_t>(10, 32767));
+  std::vector<std::int16_t> out(100, -1000);
+  mixer.Mix(out.data(), 100);
+  EXPECT_EQ(out.back(), 32767);
 }
 
 }  // namespace
