@@ -86,10 +86,10 @@ class FrequentEffect : public testing::TestWithParam<Often> {};
 
 // Alone, it is measured against the music; over the game's tune, the two must not clip.
 TEST_P(FrequentEffect, IsSoftAndSmoothWhenStartedAgainAndAgain) {
-  const auto [name, every] = GetParam();
-  const std::string record = fmt::format("{}-every-{}", name, every);
+  const Often often = GetParam();
+  const std::string record = fmt::format("{}-every-{}", often.name, often.every);
   const auto start = [&](int frame) {
-    if (frame % every == 0) SoundMgr::PlaySound(name);
+    if (frame % often.every == 0) SoundMgr::PlaySound(often.name);
   };
   constexpr int kFrames = 2 * 60;
   Hearing alone;
