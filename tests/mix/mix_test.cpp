@@ -146,6 +146,31 @@ TEST_P(HeldEffect, StartsAndStopsWithoutAClick) {
 INSTANTIATE_TEST_SUITE_P(Mix, HeldEffect, testing::Values("flame", "zizizi", "count"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The tune starts, pauses, goes on, gives way to another and stops: each of them a fade.
+TEST(Mix, MusicStartsPausesSwitchesAndStopsWithoutAClick) {
+  Effects effects("music");
+  SoundMgr::PlayBgm("game", true);
+  effects.Play(60);
+  SoundMgr::PauseBgm();
+  const double pausedFrom = effects.recorder.Now();
+  effects.Play(30);
+  const double pausedTo = effects.recorder.Now();
+  SoundMgr::ResumeBgm();
+  effects.Play(60);
+  SoundMgr::PlayBgm("boss", true);
+  effects.Play(60);
+  SoundMgr::StopBgm();
+  const double stopped = effects.recorder.Now();
+  effects.Play(30);
+  const Record record = effects.Finish();
+  const Hearing hearing = record.Hear();
+  Report("music", hearing);
+  EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
+  EXPECT_LT(record.Between(pausedFrom + 0.1, pausedTo).Hear().peak, -90);
+  EXPECT_LT(record.Between(stopped + 0.1, stopped + 0.5).Hear().peak, -90);
+  EXPECT_NEAR(record.Between(pausedTo + 0.1, pausedTo + 0.9).Hear().integrated, kMusic, 4);
+}
+
 struct Firing {
   int chr;
   bool music;
