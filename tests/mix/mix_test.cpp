@@ -120,7 +120,8 @@ TEST_P(FrequentEffect, IsSoftAndSmoothWhenStartedAgainAndAgain) {
 INSTANTIATE_TEST_SUITE_P(Mix, FrequentEffect,
                          testing::Values(Often{"shot", 1}, Often{"hit", 1}, Often{"nodamage", 1},
                                          Often{"coin", 1}, Often{"killzako", 1},
-                                         Often{"killzako", 4}, Often{"coin", 3}),
+                                         Often{"killzako", 4}, Often{"coin", 3}, Often{"bomb", 7},
+                                         Often{"crashcapsule", 20}),
                          [](const auto& info) {
                            return fmt::format("{}_every_{}", info.param.name, info.param.every);
                          });
