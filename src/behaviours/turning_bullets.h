@@ -92,6 +92,8 @@ class AIb_theworld final : public Halting {
     co_await WaitForGameTime(_aiparam[1]);
     _curdir() = thawed;
     _targetmovespeed() = _aiparam[2];
+    // As b_kasoku's: the frame time is taken once, so it must not be a paused frame's.
+    while (SystemRoot::deltaTime() == 0) co_await NextFrame();
     _accelmovespeed() = 1 + SystemRoot::deltaTime() * 10000;
     Custom();
   }

@@ -48,14 +48,22 @@ TEST_F(Bullets, ChangeTheirPaceOnTime) {
 }
 
 TEST_F(Bullets, ThatComeAliveInAPauseStillGatherSpeed) {
-  for (const auto* ai : {"b_kasoku;300;400", "b_kasoku_ex;300;400"}) {
+  struct Case {
+    const char* ai;
+    float accel;  // px/s², from a 60 fps frame
+  };
+  const Case kCases[] = {{"b_kasoku;300;400", 667.7f},
+                         {"b_kasoku_ex;300;400", 667.7f},
+                         {"b_theworld;0;0;300", 167.7f}};
+  for (const auto [ai, accel] : kCases) {
+    Reset();
     const AIObj& bullet = Bullet(ai, {.speed = 300, .parent = &Probe("")});
     Engine::clock().timeScale = 0;
     Step(10);
     ASSERT_EQ(bullet._status(), eObjStatus::KEEP);
     Engine::clock().timeScale = 1;
-    Run(0.5f);
-    EXPECT_NEAR(bullet._accelmovespeed, 667.7f, 0.1f) << ai;
+    Run(2);
+    EXPECT_NEAR(bullet._accelmovespeed, accel, 0.1f) << ai;
     EXPECT_EQ(bullet._curmovespeed, 300) << ai;
   }
 }
