@@ -1,6 +1,7 @@
 // Back ends for a run without a window: tests, tools and benchmarks.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/backend/device.h"
@@ -46,11 +47,19 @@ class HeadlessDevice final : public Device {
   void Quit() override { quit = true; }
 };
 
+// Keeps only the latest posts, so that a run of any length stays the same size.
 class HeadlessShareSheet final : public ShareSheet {
  public:
-  std::vector<Post> posts;
+  static constexpr std::size_t kKept = 8;
 
-  void Open(const Post& post) override { posts.push_back(post); }
+  std::deque<Post> posts;  // the latest, oldest first
+  int opened = 0;
+
+  void Open(const Post& post) override {
+    ++opened;
+    posts.push_back(post);
+    if (posts.size() > kKept) posts.pop_front();
+  }
 };
 
 }  // namespace lumenwick
