@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <thread>
 
 namespace lumenwick {
 namespace {
@@ -103,6 +104,17 @@ void Database::CheckIntegrity() {
 
 void Database::SetPatience(std::chrono::milliseconds patience) {
   sqlite3_busy_timeout(_connection.get(), patience.count());
+}
+
+void Database::SetPatience(Until until) {
+  if (!until) return SetPatience(std::chrono::milliseconds(0));
+  _until = std::make_unique<Until>(std::move(until));
+  const auto tryAgain = [](void* until, int) -> int {
+    if (std::chrono::steady_clock::now() >= (*static_cast<Until*>(until))()) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return 1;
+  };
+  sqlite3_busy_handler(_connection.get(), tryAgain, _until.get());
 }
 
 void Database::Close(sqlite3* connection) { sqlite3_close_v2(connection); }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -81,9 +83,14 @@ class Database {
   // How long to wait for a file that another connection has locked. By default, not at all.
   void SetPatience(std::chrono::milliseconds patience);
 
+  // Waits for a locked file until the time that `until` gives, which is asked again at each try.
+  using Until = std::function<std::chrono::steady_clock::time_point()>;
+  void SetPatience(Until until);
+
  private:
   static void Close(sqlite3* connection);
 
+  std::unique_ptr<Until> _until;  // where the connection finds it, wherever the database moves
   Handle<sqlite3, Close> _connection;
 };
 

@@ -16,16 +16,21 @@ void LocalServices::Request(bool allowed, Completion<Answer> done, Visit visit) 
   const auto deadline = steady_clock::now() + _options.patience;
   _worker.Post([=, this]() -> Worker::Ending {
     if (!allowed) return [done] { done({}); };
+    std::string cause;
     try {
+      // Quitting cuts a wait short.
       ServicesFile file(_options.file, _player.id,
-                        duration_cast<milliseconds>(deadline - steady_clock::now()));
+                        [this, deadline] { return std::min(deadline, _worker.quitBy()); });
       return [done, answer = visit(file)] { done(answer); };
-    } catch (const DatabaseError& error) {
-      return [this, done, error] {
-        LogWarning("cannot reach the services in {}: {}", _options.file.string(), error.what());
-        done({});
-      };
+    } catch (const std::exception& error) {
+      cause = error.what();
+    } catch (...) {
+      cause = "an unknown error";
     }
+    return [this, done, cause] {
+      LogWarning("cannot reach the services in {}: {}", _options.file.string(), cause);
+      done({});
+    };
   });
 }
 

@@ -19,9 +19,9 @@ int Sign(const GameServices::Board& board) { return board.lowestWins ? -1 : 1; }
 }  // namespace
 
 ServicesFile::ServicesFile(const std::filesystem::path& file, std::string player,
-                           std::chrono::milliseconds patience)
+                           Database::Until until)
     : _database(file), _player(std::move(player)) {
-  _database.SetPatience(patience);
+  _database.SetPatience(std::move(until));
   _database.CheckIntegrity();
   _database.RunScript(kTables);
 }

@@ -10,8 +10,8 @@ namespace lumenwick {
 // their name. Everything here throws DatabaseError when the file is out of reach or damaged.
 class ServicesFile {
  public:
-  ServicesFile(const std::filesystem::path& file, std::string player,
-               std::chrono::milliseconds patience);
+  // Waits for a locked file until the time that `until` gives.
+  ServicesFile(const std::filesystem::path& file, std::string player, Database::Until until);
 
   void AddPlayer();
   bool HasPlayer(std::string_view id);

@@ -1,6 +1,7 @@
 // A thread that does slow jobs in order, and hands their endings back to the game thread.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,24 +13,32 @@ namespace lumenwick {
 
 class Worker {
  public:
+  using Clock = std::chrono::steady_clock;
   using Ending = std::function<void()>;
   using Job = std::function<Ending()>;
 
-  // Finishes the jobs that are left, but drops their endings.
+  // How long quitting goes on with the jobs that are left.
+  static constexpr std::chrono::seconds kGrace{2};
+
+  // Goes on with the jobs that are left for kGrace at most and drops the others, and every ending.
   ~Worker();
 
+  // A job that throws has no ending but a line in the log; it should catch what it can answer.
   void Post(Job job);
   void WaitUntilIdle();
   void RunEndings();
 
+  // When quitting must be over; far off until it begins. No job should wait beyond it.
+  Clock::time_point quitBy() const;
+
  private:
   void Work();
 
-  std::mutex _mutex;
+  mutable std::mutex _mutex;
   std::condition_variable _changed;
   std::deque<Job> _jobs;  // the first one is being done
   std::vector<Ending> _endings;
-  bool _closing = false;
+  Clock::time_point _quitBy = Clock::time_point::max();
   std::thread _thread{[this] { Work(); }};
 };
 

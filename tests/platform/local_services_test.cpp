@@ -123,5 +123,35 @@ TEST_F(LocalServicesTest, FramesGoOnWhileTheFileIsBusy) {
   EXPECT_TRUE(client.IsSignedIn());
 }
 
+TEST_F(LocalServicesTest, AnyFailureIsAnsweredAsOne) {
+  // A file named from the current folder after that folder has gone cannot even be named.
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::create_directory(folder / "gone");
+  std::filesystem::current_path(folder / "gone");
+  std::filesystem::remove(folder / "gone");
+  std::optional<bool> answer;
+  {
+    LocalServices client({.file = "services.db", .player = "ann", .lockstep = true});
+    client.SignIn([&](bool success) { answer = success; });
+    client.DeliverCompletions();
+  }
+  std::filesystem::current_path(home);
+  EXPECT_EQ(answer, false);
+}
+
+TEST_F(LocalServicesTest, QuittingTakesAFewSecondsWhateverIsLeft) {
+  Database intruder(folder / "services.db");
+  intruder.Run("BEGIN EXCLUSIVE");
+  const auto begun = std::chrono::steady_clock::now();
+  {
+    LocalServices& client = Connect({.player = "ann", .patience = 60s});
+    for (int request = 0; request < 100; ++request) client.SignIn([](bool) {});
+    std::this_thread::sleep_for(100ms);  // so that the first one is waiting for the file
+    clients.clear();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, Worker::kGrace + 1s);
+  intruder.Run("ROLLBACK");
+}
+
 }  // namespace
 }  // namespace lumenwick
