@@ -57,7 +57,7 @@ SystemRoot::SystemRoot()
   timeScale = 1;
   _language = LanguageOf(Engine::device().language);
   _deltaTime = 0;
-  _time = Engine::clock().time;
+  _time = _clock = Engine::clock().time;
 
   ClearTables();
   UserData = {};
@@ -123,10 +123,20 @@ Routine SystemRoot::DropIdlePictures() {
   }
 }
 
+void SystemRoot::RenewTime() {
+  if (_time >= kRenewTimeAfter) _time = 0;
+}
+
+void SystemRoot::PassTime(double seconds) {
+  _time += seconds;
+  _clock += seconds;
+}
+
 void SystemRoot::Step() {
   const Clock& clock = Engine::clock();
   _deltaTime = std::min(clock.deltaTime, frameTime) * timeScale;
   _time += _deltaTime;
+  _clock += _deltaTime;
   if (Engine::BackKeyDown() && clock.realTime > escapetime) OnBackKey();
 }
 

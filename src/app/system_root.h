@@ -46,8 +46,18 @@ class SystemRoot final : public Node {
   void Step();
 
   static float deltaTime() { return _deltaTime; }
+  // The play's arithmetic is in float, which after a day would not tell 7 ms apart, so time()
+  // counts from a start that a play may renew. Waits use clock(), which is never renewed.
   static float time() { return static_cast<float>(_time); }
-  static const double& clock() { return _time; }  // time(), unrounded
+  static const double& clock() { return _clock; }
+
+  // At the start of a play, before anything in it reads time(): once time() has gone so far that a
+  // float rounds it to more than a quarter of a millisecond, it starts again from 0.
+  static void RenewTime();
+  static constexpr double kRenewTimeAfter = 4096;  // seconds
+
+  // As though the game had been left open for `seconds` more: for tests and tools.
+  static void PassTime(double seconds);
 
   static eFont font() { return _language == kKorean ? eFont::Korean : eFont::Japanese; }
 
@@ -96,7 +106,8 @@ class SystemRoot final : public Node {
   void OnBackKey();
 
   static inline float _deltaTime = 0;
-  static inline double _time = 0;  // a float would drift, and stand still within a week
+  static inline double _time = 0;   // a float would drift, and stand still within a week
+  static inline double _clock = 0;  // the sum of every deltaTime since the root was made
 
   Atlas _atlas;
   UIContainer _pages;

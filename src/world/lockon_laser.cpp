@@ -17,6 +17,7 @@ void LockonLaser::Init() {
   _invincible = true;
   _segment = ResourceMgr.Spr("lolb");
   _lockmark = ResourceMgr.Spr("lockmark");
+  nextoffset = 0;  // time() may have started again
   SetEnable(false);
 }
 

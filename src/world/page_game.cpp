@@ -75,6 +75,7 @@ void UIPageGame::Reset() {
   SoundMgr::StopBgm();
   bgmplaying = false;
   SystemRoot::timeScale = 1;
+  SystemRoot::RenewTime();
   previnputpos.reset();
 
   UserData.InitStageStart();
