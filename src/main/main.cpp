@@ -13,6 +13,7 @@
 #include "platform/asset_check.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_share_sheet.h"
+#include "platform/failure_box.h"
 #include "platform/font_files.h"
 #include "platform/frame_pacer.h"
 #include "platform/local_services.h"
@@ -117,8 +118,9 @@ void Play(const Options& options) {
   CheckAssets(assets);
   FontFiles fonts(assets);
   Window window(DescribeWindow(options));  // first, so that the store's troubles can be told
-  SqliteStore store(device.dataFolder);
+  // Before the store, so that quitting writes the progress before it waits for the services.
   LocalServices services({options.servicesFile, options.player});
+  SqliteStore store(device.dataFolder);
   SdlRenderer renderer(window, std::move(pages));
   window.SetIcon(LoadIcon(assets, atlas));
   const std::unique_ptr<Audio> audio = OpenAudio(assets);
@@ -143,6 +145,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lumenwick: %s\n", error.what());
+    lumenwick::ShowFailureBox(lumenwick::kTitle, error.what());
     return EXIT_FAILURE;
   }
 }
