@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "fuzz/targets/fuzz_target.h"
 
 namespace lumenwick {
@@ -23,6 +26,21 @@ TEST(FuzzTargets, HoldForWhatTheyOnceFound) {
   Replay(*MakeCipherTarget(), {encodedSurrogate});
   Replay(*MakeStoryTarget(), {"0,0,300,90,0,4,0\na\nb\n" + encodedSurrogate});
   Replay(*MakeCloudTarget(), {R"("chrexp0":2147483647)"});  // a count-up of hours
+}
+
+// scripts/fuzz copies there what a target failed on, one folder for each target.
+TEST(FuzzTargets, HoldForWhatTheFuzzerFound) {
+  namespace fs = std::filesystem;
+  const fs::path found = FUZZ_FOUND;
+  for (const auto& [name, make] : kFuzzTargets) {
+    if (!fs::is_directory(found / name)) continue;
+    std::vector<std::string> inputs;
+    for (const fs::directory_entry& file : fs::directory_iterator(found / name)) {
+      std::ifstream in(file.path(), std::ios::binary);
+      inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    Replay(*make(), inputs);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ class Label : public Node {
   // Always up to date with the text, the style and the size.
   const TextLayout& layout() const;
 
-  float PreferredWidth() const { return layout().preferredSize().x; }
   float PreferredHeight() const { return layout().preferredSize().y; }
   bool Overflows() const { return layout().overflows(); }
   bool LacksGlyph() const { return layout().lacksGlyph(); }
