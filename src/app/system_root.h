@@ -52,9 +52,9 @@ class SystemRoot final : public Node {
   static const double& clock() { return _clock; }
 
   // At the start of a play, before anything in it reads time(): once time() has gone so far that a
-  // float rounds it to more than a quarter of a millisecond, it starts again from 0.
+  // float rounds it to a millisecond, it starts again from 0.
   static void RenewTime();
-  static constexpr double kRenewTimeAfter = 4096;  // seconds
+  static constexpr double kRenewTimeAfter = 16384;  // seconds: past the longest campaign
 
   // As though the game had been left open for `seconds` more: for tests and tools.
   static void PassTime(double seconds);
