@@ -19,6 +19,30 @@ TEST_F(Collision, AShotHurtsAllThatItTouchesInOneFrameOnly) {
   EXPECT_EQ(world()._playerbulletpool.Count(), 0);
 }
 
+TEST_F(Collision, AWideShotHitsAcrossTheFieldInTheOrderOfThePool) {
+  // Apart on both sides of the shot, one wide enough to be touched from afar, one out of reach.
+  const struct {
+    float x, radius;
+    bool touched;
+  } placed[] = {{130, 20, true},  {-140, 20, true}, {25, 20, true}, {-300, 200, true},
+                {300, 20, false}, {-60, 20, true},  {95, 20, true}};
+  std::vector<const EnemyObj*> touched;
+  for (const auto& [x, radius, isTouched] : placed) {
+    const EnemyObj& enemy = LiveEnemy({x, 100}, {.radius = radius});
+    if (isTouched) touched.push_back(&enemy);
+  }
+  SpawnBullet({0, 100}, {.radius = 150}, &player());
+  ASSERT_TRUE(game.StepUntil([&] { return world()._hitpool.Count() > 0; }));
+
+  // Each spark sits on the outline of the enemy that it was made for.
+  ASSERT_EQ(world()._hitpool.Count(), static_cast<int>(touched.size()));
+  for (std::size_t i = 0; i < touched.size(); ++i) {
+    const Vec2 spark = world()._hitpool[static_cast<int>(i)]._curpos;
+    EXPECT_NEAR((spark - touched[i]->_curpos).Length(), touched[i]->_body_radius, 1e-3f) << i;
+    EXPECT_EQ(touched[i]->_curhp, 90) << i;
+  }
+}
+
 TEST_F(Collision, APiercingShotDealsItsPowerPerFrameAtTopSpeedElsePerSecond) {
   const EnemyObj& enemy = LiveEnemy({0, 100});
   BulletObj& shot = SpawnBullet({0, 100}, {.hp = 0, .power = 6}, &player());
