@@ -94,6 +94,28 @@ void WorldBullets1500(benchmark::State& state) {
   for ([[maybe_unused]] auto frame : state) step();
 }
 
+// One iteration is one call that spawns one such bullet, behaviour and all. The pool is emptied
+// whenever it is full, off the clock.
+void WorldSpawnBullet(benchmark::State& state) {
+  Harness game;
+  StartEmptyStage(game);
+  auto& bullets = ObjRoot::instance->_bulletpool;
+  std::vector<std::pair<Vec2, float>> places(bullets.ObjAvailable());
+  for (auto& [pos, dir] : places) pos = InLane(-300, 300), dir = Engine::random().Float(0, 360);
+  std::size_t next = 0;
+  for ([[maybe_unused]] auto bullet : state) {
+    if (next == places.size()) {
+      state.PauseTiming();
+      bullets.DeleteAll();
+      next = 0;
+      state.ResumeTiming();
+    }
+    const auto& [pos, dir] = places[next++];
+    ObjRoot::BulletStraight(nullptr, "ebullet", "b_hensoku;0.6;20;1;60", "", pos, dir, kSpeed);
+  }
+  if (bullets.Count() == 0) state.SkipWithError("no bullet was spawned");
+}
+
 // The wraith's last phase on Hard has the most bullets of any boss. A whole frame, pixels included.
 void RenderBusiestBoss(benchmark::State& state) {
   Harness game({.pictures = true});
@@ -120,6 +142,7 @@ void RenderBusiestBoss(benchmark::State& state) {
 
 BENCHMARK(WorldFullPools)->Name("World/FullPools")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WorldBullets1500)->Name("World/Bullets1500")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldSpawnBullet)->Name("World/SpawnBullet");
 BENCHMARK(DrawFullPools)->Name("Draw/FullPools")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RenderBusiestBoss)
     ->Name("Render/BusiestBoss")
