@@ -20,7 +20,7 @@ class AIBase : public Behaviour {
 
   void PreCreate() override {}
   void PostCreate() override {}
-  void MoveKeep() override {}
+  void MoveKeep() override { _obj->StopMovingInKeep(); }  // nothing, in any frame
   void MoveDelete() override { Destroy(); }
 
   bool HasAttack(std::string_view name) const { return FindAttack(name) != nullptr; }

@@ -30,6 +30,9 @@ class AIObj : public ColObj {
   // Ends the spawn phase at once.
   void SkipCreate();
 
+  // Said by a behaviour that does nothing in KEEP, so that it is no longer asked in this life.
+  void StopMovingInKeep() { _movesInKeep = false; }
+
   void Step();
 
  protected:
@@ -66,6 +69,7 @@ class AIObj : public ColObj {
  private:
   float _fullScale = 1;
   std::optional<float> _growth;  // from 0 to 1, while the spawn ring shows
+  bool _movesInKeep = true;      // the behaviour's MoveKeep may do something
 };
 
 }  // namespace lumenwick
