@@ -2,6 +2,7 @@
 
 #include "app/util.h"
 #include "engine/scalar.h"
+#include "engine/string_map.h"
 
 namespace lumenwick {
 namespace {
@@ -10,9 +11,24 @@ namespace {
 // parameters overflows into a position that is not a number.
 constexpr float kLargest = 1e7f;
 
+// Specs that patterns write from random numbers never repeat; they must not pile up.
+constexpr std::size_t kMostRemembered = 4096;
+
 }  // namespace
 
 void ParamsforAI::Init(std::string_view spec) {
+  // The same few specs are read for thousands of bullets, so each is parsed once.
+  static StringMap<std::array<float, kCount>> parsed;
+  if (const auto* known = Lookup(parsed, spec)) {
+    val = *known;
+    return;
+  }
+  Parse(spec);
+  if (parsed.size() >= kMostRemembered) parsed.clear();
+  parsed.emplace(spec, val);
+}
+
+void ParamsforAI::Parse(std::string_view spec) {
   val.fill(0);
   std::size_t separator = spec.find(';');
   for (float& value : val) {

@@ -14,7 +14,11 @@ class ParamsforAI {
   float operator[](std::size_t index) const { return index < val.size() ? val[index] : 0; }
 
  private:
-  std::array<float, 12> val{};  // more than any behaviour reads
+  static constexpr std::size_t kCount = 12;  // more than any behaviour reads
+
+  void Parse(std::string_view spec);
+
+  std::array<float, kCount> val{};
 };
 
 }  // namespace lumenwick
