@@ -151,6 +151,16 @@ TEST(Specs, AreWrittenAsPlainDecimalsAndReadBack) {
   p.Init("name;.05;;-250;junk;+7");
   EXPECT_THAT((std::array{p[0], p[1], p[2], p[3], p[4], p[5], p[99]}),
               ElementsAre(0.05f, 0, -250, 0, 7, 0, 0));
+
+  // Read again from what was kept, also after more specs than are kept have come and gone.
+  for (int i = 0; i < 10000; ++i) {
+    const Spec spec("b", i, -i);
+    p.Init(spec);
+    ASSERT_EQ(p[0], static_cast<float>(i));
+    ASSERT_EQ(p[1], static_cast<float>(-i));
+    p.Init("name;.05;;-250;junk;+7");
+    ASSERT_EQ(p[2], -250);
+  }
 }
 
 }  // namespace
