@@ -1,6 +1,8 @@
 // Bullets that change their course on the way. Each comment begins with the spec's parameters.
 #pragma once
 
+#include <limits>
+
 #include "behaviours/scripted.h"
 
 namespace lumenwick {
@@ -14,10 +16,22 @@ class AIsyncDir final : public AIAttackBase {
 class AIdirSin : public Scripted {
   Routine MoveProc() override {
     for (;;) {
-      _curdir() += VXMath::Sin(SystemRoot::deltaTime() * _aiparam[0] * 10);
+      _curdir() += Turn(SystemRoot::deltaTime());
       co_await NextFrame();
     }
   }
+
+  // The frame time hardly ever changes, and with it the turn of a frame.
+  float Turn(float deltaTime) {
+    if (deltaTime != _turnTime) {  // always true at first: the time is not a number
+      _turnTime = deltaTime;
+      _turn = VXMath::Sin(deltaTime * _aiparam[0] * 10);
+    }
+    return _turn;
+  }
+
+  float _turnTime = std::numeric_limits<float>::quiet_NaN();
+  float _turn = 0;  // degrees
 };
 
 class AIb_dirSin final : public DiesWithParent<AIdirSin> {};
