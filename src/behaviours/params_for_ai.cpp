@@ -18,14 +18,21 @@ constexpr std::size_t kMostRemembered = 4096;
 
 void ParamsforAI::Init(std::string_view spec) {
   // The same few specs are read for thousands of bullets, so each is parsed once.
+  // A volley's bullets come one after another, with one spec.
   static StringMap<std::array<float, kCount>> parsed;
-  if (const auto* known = Lookup(parsed, spec)) {
-    val = *known;
+  static const std::pair<const std::string, std::array<float, kCount>>* last = nullptr;
+  if (last && last->first == spec) {
+    val = last->second;
+    return;
+  }
+  if (const auto found = parsed.find(spec); found != parsed.end()) {
+    last = &*found;
+    val = found->second;
     return;
   }
   Parse(spec);
   if (parsed.size() >= kMostRemembered) parsed.clear();
-  parsed.emplace(spec, val);
+  last = &*parsed.emplace(spec, val).first;
 }
 
 void ParamsforAI::Parse(std::string_view spec) {
