@@ -50,7 +50,8 @@ void Obj::SetSprDirType(eSprDirType type) {
   sprdirtype = type;
 }
 
-void Obj::Step() {
+// The hottest call of a frame: a step with its moves in one piece.
+[[gnu::flatten]] void Obj::Step() {
   _prevpos = _curpos;
   switch (m_status) {
     case eObjStatus::CREATE: UpdateCreate(); break;
