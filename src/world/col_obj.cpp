@@ -11,17 +11,8 @@
 namespace lumenwick {
 namespace {
 
-// The field below the status bar.
-constexpr Rect kActivationBox{{-320, -480}, {320, 365}};
-constexpr Rect kLivingArea{{-420, -580}, {420, 580}};
-
 // How far, in degrees, sparks stray around a target that is as large as its attacker.
 constexpr float kSparkArc = 45;
-
-bool SquareTouches(Vec2 centre, float half, const Rect& box) {
-  return centre.x + half >= box.min.x && centre.x - half <= box.max.x &&
-         centre.y + half >= box.min.y && centre.y - half <= box.max.y;
-}
 
 // Where the player's square lies along one axis: -1 before the obstacle's, 1 past it, 0 in it.
 int Side(float player, float obstacle, float half) {
@@ -34,12 +25,6 @@ float PushedOut(int side, float obstacle, float half) {
 }
 
 }  // namespace
-
-void ColObj::PostUpdate() {
-  if (_status() != eObjStatus::KEEP) return;
-  if (!_activated) _activated = SquareTouches(_curpos, _body_radius, kActivationBox);
-  if (!SquareTouches(_curpos, _sprwidth, kLivingArea)) Destroy();
-}
 
 void ColObj::Damaged(float amount, bool byPlayer) {
   if (!_invincible) _curhp -= amount;

@@ -1,6 +1,7 @@
 // A world object that hits or is hit: hit points, two radii, and the tests between two of them.
 #pragma once
 
+#include "engine/rect.h"
 #include "world/obj.h"
 #include "world/obj_ref.h"
 
@@ -66,14 +67,27 @@ class ColObj : public Obj {
   virtual void OnDamaged(float /*amount*/) {}
   virtual void OnKilled(bool /*byPlayer*/) {}
 
-  // Activates an object that has entered the field, and destroys one that is far outside it.
-  void PostUpdate();
+  // Activates an object that has entered the field, and destroys one that is far outside it. In
+  // every frame of every object, hence here.
+  void PostUpdate() {
+    if (_status() != eObjStatus::KEEP) return;
+    if (!_activated) _activated = SquareTouches(_curpos, _body_radius, kActivationBox);
+    if (!SquareTouches(_curpos, _sprwidth, kLivingArea)) Destroy();
+  }
 
   // The development view of a radius.
   void DrawRadius(DrawList& list, const DrawState& field) const;
 
  private:
+  // The field below the status bar.
+  static constexpr Rect kActivationBox{{-320, -480}, {320, 365}};
+  static constexpr Rect kLivingArea{{-420, -580}, {420, 580}};
+
   static constexpr float Squared(float value) { return value * value; }
+  static bool SquareTouches(Vec2 centre, float half, const Rect& box) {
+    return centre.x + half >= box.min.x && centre.x - half <= box.max.x &&
+           centre.y + half >= box.min.y && centre.y - half <= box.max.y;
+  }
 
   void Graze(const ColObj& player) {
     if (_curdist < Squared(_atk_radius + player._atk_radius)) _closed = true;
