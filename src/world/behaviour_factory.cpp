@@ -14,8 +14,15 @@ void BehaviourFactory::Register(std::span<const Behaviour::Entry> table) {
 }
 
 std::unique_ptr<Behaviour> BehaviourFactory::Create(std::string_view spec) {
-  const auto* make = Lookup(constructors, spec.substr(0, spec.find(';')));
-  return make ? (*make)() : nullptr;
+  // A volley makes one behaviour many times over, and then needs no hashing.
+  static const std::pair<const std::string, Behaviour::Constructor>* last = nullptr;
+  const std::string_view name = spec.substr(0, spec.find(';'));
+  if (!last || last->first != name) {
+    const auto found = constructors.find(name);
+    if (found == constructors.end()) return nullptr;
+    last = &*found;
+  }
+  return last->second();
 }
 
 }  // namespace lumenwick
