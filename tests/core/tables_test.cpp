@@ -101,6 +101,25 @@ TEST_F(Tables, EnemiesAndBulletsDeriveTheirValuesAndKeepTheFirstOfAKey) {
   EXPECT_EQ(derived("star"), std::tuple(false, 1, eSprDirType::BY_SETTINGS, 0, 0));
 }
 
+TEST_F(Tables, ARowAskedForAgainIsTheOneTheTableNowHolds) {
+  const auto read = [](std::string_view rows) {
+    BulletTable.Read(DataText::Of("bullet", "id\n" + std::string(rows)));
+  };
+  read(BulletRow("orb,,1") + BulletRow("star,,2"));
+  ASSERT_EQ(BulletTable.Get("orb")->scale, 1);
+  EXPECT_EQ(BulletTable.Get("orb"), BulletTable.Get("orb"));
+  EXPECT_EQ(BulletTable.Get("nothing"), nullptr);
+
+  // A copy answers from its own rows, and a cleared table from what it reads next.
+  const BulletCatalog copy = BulletTable;
+  EXPECT_EQ(copy.Get("orb"), &copy.rows().at("orb"));
+  ClearTables();
+  EXPECT_EQ(BulletTable.Get("orb"), nullptr);
+  read(BulletRow("orb,,3"));
+  EXPECT_EQ(BulletTable.Get("orb")->scale, 3);
+  EXPECT_EQ(copy.Get("orb")->scale, 1);
+}
+
 TEST_F(Tables, AScriptSumsItsDelaysAndIsReadWhenFirstAskedFor) {
   Boot();
   EXPECT_EQ(StageTable.TryGet(5), nullptr);
