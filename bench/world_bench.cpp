@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/resource_mgr.h"
+#include "app/system_root.h"
+#include "engine/backend/renderer.h"
 #include "playtest/harness.h"
 #include "progress/user_data.h"
 #include "world/obj_root.h"
@@ -132,12 +135,33 @@ void RenderBusiestBoss(benchmark::State& state) {
     peak = std::max(peak, world._bulletpool.Count());
   };
   for (int i = 0; i < kWarmUpFrames; ++i) step();
-  game.Render();  // which loads the textures
+  game.Render(/*waitForPictures=*/true);
   for ([[maybe_unused]] auto frame : state) {
     step();
     game.Render();
   }
   state.counters["peak_bullets"] = peak;
+}
+
+// The unit that a software rasteriser's fill is counted in: one full-screen blended quad.
+void RenderOneLayer(benchmark::State& state) {
+  Harness game({.pictures = true});
+  game.StepUntil([] { return !SystemRoot::IsStartingUp(); });
+  const Texture& page = *ResourceMgr.Spr("glow")->texture;
+  DrawList list;
+  const Viewport viewport = Viewport::Fit(kFieldSize, kFieldSize);
+  list.Add({}, &page, Rect::Around({}, kFieldSize), {{0.1f, 0.1f}, {0.2f, 0.2f}},
+           kWhite.WithAlpha(0.5f));
+  list.Sort();
+  Renderer& renderer = Engine::renderer();
+  const auto render = [&] {
+    renderer.Render(list, viewport);
+    renderer.ReadPixels({0, 0, 1, 1});  // as Harness::Render does
+  };
+  renderer.WaitForPictures(true);
+  render();
+  renderer.WaitForPictures(false);
+  for ([[maybe_unused]] auto frame : state) render();
 }
 
 BENCHMARK(WorldFullPools)->Name("World/FullPools")->Unit(benchmark::kMicrosecond);
@@ -147,8 +171,12 @@ BENCHMARK(DrawFullPools)->Name("Draw/FullPools")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RenderBusiestBoss)
     ->Name("Render/BusiestBoss")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(900);  // one whole cycle of its rings
+BENCHMARK(RenderOneLayer)
+    ->Name("Render/OneLayer")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace lumenwick

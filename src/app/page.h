@@ -13,6 +13,9 @@ class Page : public Node {
   virtual void OnLeave() {}
   virtual void OnClickBack() {}  // the back key, when no dialog is open
 
+  // As the fade to the page begins: has the pictures that it first shows made ready.
+  virtual void Foresee() const {}
+
   void OnMessage(std::string_view message) override {
     if (message == kOnEnter) OnEnter();
     if (message == kOnLeave) OnLeave();

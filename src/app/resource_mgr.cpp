@@ -2,6 +2,8 @@
 
 #include "app/system_root.h"
 #include "app/text.h"
+#include "engine/backend/renderer.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace lumenwick {
@@ -50,6 +52,12 @@ void Resources::AddPrefab(std::string_view name, ObjectTemplate prefab) {
 const Sprite* Resources::Spr(std::string_view path) const {
   const Sprite* const* sprite = Lookup(m_sprmap, path);
   return sprite ? *sprite : nullptr;
+}
+
+void Resources::Foresee(std::string_view spriteOrAni) const {
+  const SprAniData* ani = Ani(spriteOrAni);
+  const Sprite* sprite = ani ? ani->Spr(0) : Spr(spriteOrAni);
+  if (sprite && sprite->texture) Engine::renderer().Foresee(*sprite->texture);
 }
 
 const std::string& Resources::LocalText(std::string_view textid) const {

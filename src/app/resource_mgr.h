@@ -34,6 +34,10 @@ class Resources {
   const SprAniData* Ani(std::string_view name) const { return Lookup(m_animap, name); }
   const ObjectTemplate* Prefab(std::string_view name) const { return Lookup(m_prefabmap, name); }
 
+  // Has the picture of a sprite or an animation made ready, as it will soon be drawn. Unknown
+  // names are passed over.
+  void Foresee(std::string_view spriteOrAni) const;
+
   // In the player's language; empty for an unknown id.
   const std::string& LocalText(std::string_view textid) const;
 

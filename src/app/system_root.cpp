@@ -155,6 +155,7 @@ void SystemRoot::EscapeTime(float delay) {
 void SystemRoot::GoPage(std::string_view newpage) {
   instance->_dlgstack.clear();
   instance->_nextpage = newpage;
+  if (const auto* page = dynamic_cast<const Page*>(instance->_pages.Find(newpage))) page->Foresee();
   if (!IsChangingPage()) instance->_transition = instance->StartRoutine(instance->Transition());
 }
 

@@ -20,7 +20,9 @@ Bitmap Engine::Capture() {
   const Vec2 corner = view.ToScreen({-view.canvas.x / 2, view.canvas.y / 2});
   const Vec2 size = view.canvas * view.scale;
   const auto round = [](float pixels) { return FloorToInt(pixels + 0.5f); };
+  renderer().WaitForPictures(true);  // a picture to keep has to be whole
   renderer().Render(_instance->Compose(), view);
+  renderer().WaitForPictures(false);
   return renderer().ReadPixels(
       {round(corner.x), round(view.screen.y - corner.y), round(size.x), round(size.y)});
 }

@@ -22,6 +22,7 @@
 #include "platform/sdl_renderer.h"
 #include "platform/sqlite_store.h"
 #include "platform/window_input.h"
+#include "ui/frame_watch.h"
 
 namespace lumenwick {
 namespace {
@@ -89,12 +90,12 @@ Window::Options DescribeWindow(const Options& options) {
 }
 
 // The resident atlas, which the panel stands for, takes longer to decode than all the rest of the
-// start, so it and the loading page's backdrop are begun first.
-PageDecoder BeginDecoding(const Assets& assets, const Atlas& atlas) {
-  PageDecoder pages(assets);
+// start, so it and the loading page's other pictures are begun first.
+std::unique_ptr<PageDecoder> BeginDecoding(const Assets& assets, const Atlas& atlas) {
+  auto pages = std::make_unique<PageDecoder>(assets);
   for (const Sprite& sprite : atlas.sprites()) {
-    if (sprite.name == "panel" || sprite.name == "menu_backdrop") {
-      pages.DecodeAhead(*sprite.texture);
+    if (sprite.name == "panel" || sprite.name == "menu_backdrop" || sprite.name == "logo") {
+      pages->DecodeAhead(*sprite.texture);
     }
   }
   return pages;
@@ -114,7 +115,7 @@ void Play(const Options& options) {
 
   Assets assets(FindAssets());
   const Atlas atlas(assets);
-  PageDecoder pages = BeginDecoding(assets, atlas);
+  std::unique_ptr<PageDecoder> pages = BeginDecoding(assets, atlas);
   CheckAssets(assets);
   FontFiles fonts(assets);
   Window window(DescribeWindow(options));  // first, so that the store's troubles can be told
@@ -129,10 +130,21 @@ void Play(const Options& options) {
   Game game({assets, renderer, fonts, *audio, store, device}, services, shareSheet,
             std::random_device{}());
   WindowInput input(window);
+  FrameWatch watch;
+  if (options.development) {
+    watch.onSlowFrame = [](const FrameWatch::Frame& frame) {
+      Log(eLogLevel::Note, fmt::format("slow frame {:.0f} ms on {}", frame.ms, frame.screen));
+    };
+  }
   for (FramePacer pacer; !input.closeRequested() && !device.quitRequested();) {
-    // Nothing is on screen during the start-up steps, so they need not keep time.
-    const float seconds = SystemRoot::IsStartingUp() ? 0 : pacer.Wait();
+    // Nothing is on screen during the start-up steps, so they need not keep time, and the loading
+    // page comes up whole.
+    const bool startingUp = SystemRoot::IsStartingUp();
+    const float seconds = startingUp ? 0 : pacer.Wait();
+    renderer.WaitForPictures(startingUp);
+    watch.Begin();
     game.Frame(seconds, input.Poll(), /*draw=*/true);
+    watch.End();
   }
 }
 

@@ -1,7 +1,13 @@
-// Turns the atlas's pages into pixels, some of them ahead of time on other threads.
+// Turns the atlas's pages into pixels on threads of their own, so that the game never waits.
 #pragma once
 
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/string_map.h"
 #include "engine/texture.h"
@@ -12,16 +18,47 @@ class Assets;
 
 class PageDecoder {
  public:
-  explicit PageDecoder(const Assets& assets) : _assets(assets) {}
+  struct Pixels {
+    Bitmap bitmap;
+    bool opaque = false;  // every one of them, so that the page can be drawn without blending
+  };
 
+  explicit PageDecoder(const Assets& assets);
+  PageDecoder(const PageDecoder&) = delete;
+  PageDecoder& operator=(const PageDecoder&) = delete;
+  ~PageDecoder();  // drops what is still queued
+
+  // Queues the page behind those asked for already, unless it is queued or decoded.
   void DecodeAhead(const Texture& page);
 
+  // The pixels once they are ready, or none as yet. A page that was not queued goes first.
   // Throws FatalError when the asset is missing or damaged.
-  Bitmap Decode(const Texture& page);
+  std::optional<Pixels> TakeIfReady(const Texture& page);
+
+  // Waits for the pixels. Throws FatalError when the asset is missing or damaged.
+  Pixels Decode(const Texture& page);
+
+  bool idle();  // nothing queued or being decoded
 
  private:
+  struct Job {
+    Texture page;  // a copy of the asset's name and size
+    bool started = false;
+    std::optional<Pixels> pixels;
+    std::exception_ptr failure;
+  };
+
+  void Queue(const Texture& page, bool first);
+  std::optional<Pixels> Take(StringMap<Job>::iterator job);
+  void Work();
+
   const Assets& _assets;
-  StringMap<std::future<Bitmap>> _ahead;  // by asset
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  StringMap<Job> _jobs;            // by asset, until their pixels are taken
+  std::deque<std::string> _queue;  // of assets that are not started, the most wanted first
+  bool _closing = false;
+  std::vector<std::thread> _threads;
 };
 
 }  // namespace lumenwick

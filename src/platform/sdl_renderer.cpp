@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/log.h"
@@ -13,8 +15,13 @@ namespace {
 constexpr SDL_Color kSurround{0x0b, 0x0e, 0x24, 0xff};
 constexpr std::array kQuadCorners{0, 1, 2, 0, 2, 3};
 
+// Copying a page into the driver costs a few milliseconds, so a frame takes only one, unless it
+// waits for its pictures anyway.
+constexpr int kPagesUploadedAFrame = 1;
+
 struct SdlUpload final : Texture::Upload {
   Handle<SDL_Texture, SDL_DestroyTexture> texture;
+  bool opaque = false;
 };
 
 // SDL counts from the upper left.
@@ -41,7 +48,7 @@ void ReturnFreedPicturesToTheSystem() {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(Window& window, PageDecoder pages)
+SdlRenderer::SdlRenderer(Window& window, std::unique_ptr<PageDecoder> pages)
     : _pages(std::move(pages)), _renderer(SDL_CreateRenderer(window.handle(), -1, 0)) {
   if (!_renderer) throw FatalError("cannot draw in the window: {}", SDL_GetError());
   ReturnFreedPicturesToTheSystem();
@@ -58,41 +65,141 @@ Vec2 SdlRenderer::ScreenSize() const {
 }
 
 void SdlRenderer::Render(const DrawList& list, const Viewport& viewport) {
+  _pagesToUpload = _waitForPictures ? std::numeric_limits<int>::max() : kPagesUploadedAFrame;
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
   SDL_RenderClear(_renderer.get());
-  for (const DrawList::Batch& batch : list.batches()) DrawBatch(list, batch, viewport);
+  for (const Layer& layer : VisibleLayers(list, viewport)) DrawBatch(list, layer, viewport);
+  UploadForeseen();
 }
 
-void SdlRenderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
-                            const Viewport& viewport) {
+// A foreseen page counts as drawn, so that the atlas keeps it.
+void SdlRenderer::Foresee(const Texture& page) {
+  page.drawn = true;
+  if (page.upload || page.asset.empty() || std::ranges::count(_foreseen, &page) > 0) return;
+  _foreseen.push_back(&page);
+  _pages->DecodeAhead(page);
+}
+
+// The batches from the last opaque picture that covers the whole canvas on, such as the
+// background's two tiles: nothing under it can be seen.
+std::vector<SdlRenderer::Layer> SdlRenderer::VisibleLayers(const DrawList& list,
+                                                           const Viewport& viewport) {
+  const Rect canvas = Rect::Around({}, viewport.canvas);
+  std::vector<Layer> layers;
+  std::vector<std::pair<float, float>> rows;  // of the canvas that opaque quads hide, bottom up
+  const auto hidden = [&](const Quad& quad) {
+    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
+    const Vec2 low = lowerLeft.position;
+    const Vec2 high = upperRight.position;
+    const bool upright =
+        lowerRight.position == Vec2{high.x, low.y} && upperLeft.position == Vec2{low.x, high.y};
+    const bool opaque =
+        std::ranges::all_of(quad, [](const Vertex& v) { return v.rgba[3] == 0xff; });
+    if (!upright || !opaque || std::min(low.x, high.x) > canvas.min.x ||
+        std::max(low.x, high.x) < canvas.max.x) {
+      return false;
+    }
+    rows.emplace_back(std::min(low.y, high.y), std::max(low.y, high.y));
+    std::ranges::sort(rows);
+    float reached = canvas.min.y;
+    for (const auto& [bottom, top] : rows) {
+      if (bottom > reached) return false;
+      reached = std::max(reached, top);
+    }
+    return reached >= canvas.max.y;
+  };
+
+  const std::vector<DrawList::Batch>& batches = list.batches();
+  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    layers.push_back({&*batch, 0});
+    const bool opaque =
+        !batch->texture ||
+        (batch->texture->upload && static_cast<SdlUpload&>(*batch->texture->upload).opaque);
+    const Rect& clip = batch->clip;
+    if (!opaque || clip.min.x > canvas.min.x || clip.min.y > canvas.min.y ||
+        clip.max.x < canvas.max.x || clip.max.y < canvas.max.y) {
+      continue;
+    }
+    for (std::size_t quad = batch->count; quad > 0; --quad) {
+      if (hidden(list.quads()[batch->first + quad - 1])) {
+        layers.back().skipped = quad - 1;
+        std::ranges::reverse(layers);
+        return layers;
+      }
+    }
+  }
+  std::ranges::reverse(layers);
+  return layers;
+}
+
+void SdlRenderer::DrawBatch(const DrawList& list, const Layer& layer, const Viewport& viewport) {
+  const DrawList::Batch& batch = *layer.batch;
   const Rect canvas = Rect::Around({}, viewport.canvas);
   const SDL_Rect clip = ToPixels(batch.clip.Intersection(canvas), viewport);
   if (SDL_RectEmpty(&clip)) return;
 
+  Picture picture{.texture = nullptr, .opaque = true};
+  if (batch.texture) {
+    const std::optional<Picture> uploaded = Uploaded(*batch.texture);
+    if (!uploaded) return;  // not decoded yet
+    picture = *uploaded;
+  }
+  SDL_Texture* texture = picture.texture;
+  bool opaque = picture.opaque;
+
   _vertices.clear();
-  for (const Quad& quad : std::span(list.quads()).subspan(batch.first, batch.count)) {
+  const std::size_t count = batch.count - layer.skipped;
+  for (const Quad& quad : std::span(list.quads()).subspan(batch.first + layer.skipped, count)) {
     for (const auto& [position, rgba, uv] : quad) {
       _vertices.push_back({ToPixel(position, viewport),
                            {rgba[0], rgba[1], rgba[2], rgba[3]},
                            {Clamp01(uv.x), Clamp01(uv.y)}});
+      opaque = opaque && rgba[3] == 0xff;
     }
   }
-  for (std::size_t quad = _indices.size() / kQuadCorners.size(); quad < batch.count; ++quad) {
+  for (std::size_t quad = _indices.size() / kQuadCorners.size(); quad < count; ++quad) {
     for (const int corner : kQuadCorners) _indices.push_back(quad * 4 + corner);
   }
 
+  // Blending reads every pixel back, and is wasted where nothing shows through.
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer.get(), blend);
+  }
   SDL_RenderSetClipRect(_renderer.get(), &clip);
-  SDL_RenderGeometry(_renderer.get(), batch.texture ? Uploaded(*batch.texture) : nullptr,
-                     _vertices.data(), _vertices.size(), _indices.data(),
-                     batch.count * kQuadCorners.size());
+  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), _vertices.size(), _indices.data(),
+                     count * kQuadCorners.size());
 }
 
-SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
+// What is left of this frame's uploads goes to the pages that will soon be drawn.
+void SdlRenderer::UploadForeseen() {
+  std::erase_if(_foreseen, [this](const Texture* page) {
+    if (page->upload) return true;
+    if (_pagesToUpload == 0 || !Uploaded(*page)) return false;
+    page->drawn = true;
+    return true;
+  });
+}
+
+// None while the page is being decoded, or when this frame has had its uploads.
+std::optional<SdlRenderer::Picture> SdlRenderer::Uploaded(const Texture& texture) {
   if (!texture.upload) {
-    texture.upload =
-        texture.asset.empty() ? Upload(texture.bitmap) : Upload(_pages.Decode(texture));
+    if (texture.asset.empty()) {
+      texture.upload = Upload(texture.bitmap);
+    } else {
+      if (_pagesToUpload == 0) return std::nullopt;
+      std::optional<PageDecoder::Pixels> pixels =
+          _waitForPictures ? _pages->Decode(texture) : _pages->TakeIfReady(texture);
+      if (!pixels) return std::nullopt;
+      --_pagesToUpload;
+      texture.upload = Upload(pixels->bitmap);
+      static_cast<SdlUpload&>(*texture.upload).opaque = pixels->opaque;
+    }
   }
-  return static_cast<SdlUpload&>(*texture.upload).texture.get();
+  const auto& upload = static_cast<SdlUpload&>(*texture.upload);
+  return Picture{upload.texture.get(), upload.opaque};
 }
 
 std::unique_ptr<Texture::Upload> SdlRenderer::Upload(const Bitmap& bitmap) {
@@ -105,7 +212,6 @@ std::unique_ptr<Texture::Upload> SdlRenderer::Upload(const Bitmap& bitmap) {
   if (!texture || SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4) != 0) {
     throw FatalError("cannot make a texture: {}", SDL_GetError());
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return upload;
 }

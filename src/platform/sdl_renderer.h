@@ -1,6 +1,7 @@
 // Draws into a window, one call to a batch.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/backend/renderer.h"
@@ -10,25 +11,44 @@
 
 namespace lumenwick {
 
-// It shows the window, and has to outlive every texture that it has drawn.
+// It shows the window, and has to outlive every texture that it has drawn. The atlas's pages are
+// decoded on other threads; until one is ready, what it would draw is left out of the frame.
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(Window& window, PageDecoder pages);
-  SdlRenderer(Window& window, const Assets& assets) : SdlRenderer(window, PageDecoder(assets)) {}
+  SdlRenderer(Window& window, std::unique_ptr<PageDecoder> pages);
+  SdlRenderer(Window& window, const Assets& assets)
+      : SdlRenderer(window, std::make_unique<PageDecoder>(assets)) {}
 
   Vec2 ScreenSize() const override;
   void Render(const DrawList& list, const Viewport& viewport) override;
+  void WaitForPictures(bool wait) override { _waitForPictures = wait; }
+  void Foresee(const Texture& page) override;
   Bitmap ReadPixels(const PixelRect& area) override;
   void Present() override;
   std::string EncodePng(const Bitmap& bitmap) const override;
 
  private:
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport);
-  SDL_Texture* Uploaded(const Texture& texture);
+  struct Layer {
+    const DrawList::Batch* batch;
+    std::size_t skipped;  // quads at its start that are hidden
+  };
+
+  struct Picture {
+    SDL_Texture* texture;  // null for a blank one, which is drawn in plain colour
+    bool opaque;
+  };
+
+  std::vector<Layer> VisibleLayers(const DrawList& list, const Viewport& viewport);
+  void DrawBatch(const DrawList& list, const Layer& layer, const Viewport& viewport);
+  void UploadForeseen();
+  std::optional<Picture> Uploaded(const Texture& texture);
   std::unique_ptr<Texture::Upload> Upload(const Bitmap& bitmap);
 
-  PageDecoder _pages;
+  std::unique_ptr<PageDecoder> _pages;
   Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+  bool _waitForPictures = false;
+  int _pagesToUpload = 0;  // left in this frame
+  std::vector<const Texture*> _foreseen;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;  // two triangles to a quad, the same for every batch
 };

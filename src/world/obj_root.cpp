@@ -129,6 +129,10 @@ void ObjRoot::CreateBoss(std::string_view enemy, std::string_view ai, std::strin
   if (boss) boss->_stageboss = true;
 }
 
+void ObjRoot::ForeseeEnemy(std::string_view enemyid) {
+  if (const EnemyTableData* data = EnemyTable.Get(enemyid)) ResourceMgr.Foresee(data->ani);
+}
+
 Routine ObjRoot::CreateBoss(StageEventData eventdata) {
   SoundMgr::StopBgm();
   SystemRoot::ShowUI("warning");

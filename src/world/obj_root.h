@@ -70,6 +70,7 @@ class ObjRoot final : public Node {
                          Vec2 pos, float dir, float speedmax);
   // Announces the boss, then creates it.
   static Routine CreateBoss(StageEventData eventdata);
+  static void ForeseeEnemy(std::string_view enemyid);  // its picture, which it will soon need
 
   // `times` rows of `num` bullets. Those of a friendly parent are the player's shots.
   static void BulletStraight(ColObj* parent, std::string_view bullet, std::string_view ai,

@@ -1,9 +1,11 @@
 #include "world/page_game.h"
 
 #include "app/format.h"
+#include "app/resource_mgr.h"
 #include "app/screens.h"
 #include "app/sound_mgr.h"
 #include "app/util.h"
+#include "data/chr_skin_table.h"
 #include "engine/canvas/label.h"
 #include "progress/save_data.h"
 #include "progress/user_data.h"
@@ -16,6 +18,8 @@ namespace lumenwick {
 namespace {
 
 constexpr float kScrollSpeed = 100;
+constexpr float kForesight =
+    1;  // seconds: an enemy's picture is made ready so long before it comes
 constexpr float kPowerUpSeconds = 5;
 constexpr float kDeathTimeScale = 0.4f;
 constexpr float kDeathSeconds = 0.8f;
@@ -99,6 +103,13 @@ void UIPageGame::Reset() {
   ObjRoot::ChangeChr(UserData.chrid);
   SetStatus(eStageStatus::Ready);
   ResetDisplays();
+}
+
+void UIPageGame::Foresee() const {
+  ResourceMgr.Foresee(fmt::format("bg{:02}", UserData.stage));
+  if (const ChrSkinTableData* skin = ChrSkinTable.Get(SaveData.chrskin(UserData.chrid))) {
+    ResourceMgr.Foresee(skin->_aniup);
+  }
 }
 
 void UIPageGame::ResetDisplays() {
@@ -221,11 +232,21 @@ void UIPageGame::BeginScript() {
   _scrollspeed = kScrollSpeed;
   const bool straightToBoss = UserData.bossattack && !_script.empty();
   _scriptpos = straightToBoss ? _script.size() - 1 : 0;
+  _foreseenpos = _scriptpos;
   _stagetime = straightToBoss ? _script.back().time : 0;
 }
 
 void UIPageGame::AdvanceScript() {
   _stagetime += SystemRoot::deltaTime();
+  // The boss is foreseen for as long as its warning is shown, which is longer than an unseen
+  // picture is kept.
+  while (_foreseenpos + 1 < _script.size() &&
+         _script[_foreseenpos].time <= _stagetime + kForesight) {
+    ObjRoot::ForeseeEnemy(_script[_foreseenpos++].enemyid);
+  }
+  if (_scriptpos == _script.size() && SystemRoot::IsShown("warning")) {
+    ObjRoot::ForeseeEnemy(_script.back().enemyid);
+  }
   while (_scriptpos < _script.size() && _script[_scriptpos].time <= _stagetime) {
     const StageEventData& event = _script[_scriptpos++];
     if (_scriptpos == _script.size()) {

@@ -50,6 +50,7 @@ class UIPageGame final : public Page {
   void OnEnter() override;
   void OnLeave() override;
   void OnClickBack() override;
+  void Foresee() const override;
   void OnClickPause();
   void MenuRestart(bool needconfirm);
   void MenuExit();
@@ -99,6 +100,7 @@ class UIPageGame final : public Page {
 
   std::span<const StageEventData> _script;
   std::size_t _scriptpos = 0;
+  std::size_t _foreseenpos = 0;  // the next event whose pictures are made ready
   float _stagetime = 0;
 
   float _shaketime = 0;  // seconds left

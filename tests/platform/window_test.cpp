@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/log.h"
 #include "platform/png_file.h"
 #include "platform/sdl_renderer.h"
@@ -14,8 +17,9 @@ using Pixel = std::vector<std::uint8_t>;
 // A square canvas at two pixels to a unit, with 100 pixels to spare on either side.
 class WindowTest : public testing::Test {
  protected:
-  void Render() {
+  void Render(bool waitForPictures = true) {
     list.Sort();
+    renderer.WaitForPictures(waitForPictures);
     renderer.Render(list, Viewport::Fit({100, 100}, renderer.ScreenSize()));
   }
   Pixel At(int x, int y) { return renderer.ReadPixels({x, y, 1, 1}).rgba; }
@@ -45,6 +49,32 @@ TEST_F(WindowTest, DrawsTexturesUprightAndCutsAtTheCanvasAndTheClip) {
   EXPECT_EQ(At(220, 10), red);
   EXPECT_EQ(At(200, 50)[2], 0);
   EXPECT_TRUE(page.bitmap.rgba.empty());
+}
+
+// The frame goes on without a page that is still being decoded, and without what lies wholly
+// under an opaque one.
+TEST_F(WindowTest, DrawsWhatIsReadyAndOnlyWhatShows) {
+  folder.Write("page.png", ToPng({1, 2, {255, 0, 0, 255, 0, 255, 0, 255}}));
+  Texture missing{"missing.png", {1, 1}};
+  list.Fill({}, {{-50, -50}, {50, 50}}, kBlue);
+  list.Add({.layer = Layer{1}}, {.texture = &page, .size = {100, 100}}, kWhite);
+  Render(/*waitForPictures=*/false);
+  EXPECT_EQ(At(200, 150), (Pixel{0, 0, 255, 255})) << "the page is not ready yet";
+
+  for (int frame = 0; frame < 500 && !page.upload; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Render(/*waitForPictures=*/false);
+  }
+  ASSERT_TRUE(page.upload);
+  EXPECT_EQ(At(200, 40), red);
+
+  // Hidden pages are not even asked for, so a missing one does no harm.
+  list.Clear();
+  list.Add({}, {.texture = &missing, .size = {100, 100}}, kWhite);
+  list.Add({.layer = Layer{1}}, {.texture = &page, .size = {100, 100}}, kWhite);
+  Render();
+  EXPECT_FALSE(missing.upload);
+  EXPECT_EQ(At(200, 40), red);
 }
 
 TEST_F(WindowTest, ADamagedPageIsFatal) {

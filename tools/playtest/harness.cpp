@@ -76,6 +76,7 @@ Harness::Harness(const Options& options)
     : _log([this](eLogLevel level, std::string_view line) {
         if (level == eLogLevel::Error) errors.emplace_back(line);
       }),
+      _timeFrames(options.pictures && options.timeFrames),
       _machine(std::make_unique<Machine>(options)) {
   Machine& machine = *_machine;
   device.language = options.language;
@@ -116,7 +117,14 @@ void Harness::StartPlay(const PlayChoice& choice) {
 
 void Harness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    // As in the window, the start-up steps wait for the loading page's pictures.
+    const bool startingUp = SystemRoot::IsStartingUp();
+    if (_timeFrames) _watch.Begin();
     _game->Frame(kFrameTime, _input, /*draw=*/false);
+    if (_timeFrames) {
+      Render(/*waitForPictures=*/startingUp);
+      _watch.End();
+    }
     _input.clear();
     ++_frame;
     if (afterFrame) afterFrame();
@@ -146,16 +154,20 @@ void Harness::Resize(Vec2 screen) {
   dynamic_cast<BlindRenderer&>(*_machine->renderer).screen = screen;
 }
 
-void Harness::Render() {
+void Harness::Render(bool waitForPictures) {
   Renderer& renderer = *_machine->renderer;
+  renderer.WaitForPictures(waitForPictures);
   renderer.Render(Compose(), Engine::viewport());
+  renderer.WaitForPictures(false);
   renderer.ReadPixels({0, 0, 1, 1});  // a driver may put the work off until someone looks
 }
 
 void Harness::Screenshot(const std::filesystem::path& file) {
   Renderer& renderer = *_machine->renderer;
   const Vec2 screen = renderer.ScreenSize();
+  renderer.WaitForPictures(true);
   renderer.Render(Compose(), Engine::viewport());
+  renderer.WaitForPictures(false);
   const Bitmap pixels = renderer.ReadPixels({0, 0, TruncToInt(screen.x), TruncToInt(screen.y)});
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);

@@ -13,6 +13,7 @@
 #include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "ui/frame_watch.h"
 
 namespace lumenwick {
 
@@ -42,6 +43,7 @@ class Harness {
     bool development = false;
     bool realFonts = false;
     bool pictures = false;             // a real renderer and real fonts, off the screen
+    bool timeFrames = false;           // with pictures: draws every frame, and times it whole
     std::filesystem::path dataFolder;  // a profile and services that outlast the run
     std::filesystem::path services;    // a file to share with other runs, in place of the folder's
     std::string player = "Tester";
@@ -81,10 +83,11 @@ class Harness {
   // Only without `pictures`.
   void Resize(Vec2 screen);
 
-  // Draws the screen to the last pixel, as a window would; needs `pictures`.
-  void Render();
+  // Draws the screen to the last pixel, as a window would; needs `pictures`. Unless it waits, a
+  // picture that is still being decoded is left out, as in a window.
+  void Render(bool waitForPictures = false);
 
-  // Writes the screen as a PNG file; needs `pictures`.
+  // Writes the screen as a PNG file, every picture in it; needs `pictures`.
   void Screenshot(const std::filesystem::path& file);
 
   // The scene as it stands, sorted into batches.
@@ -92,6 +95,9 @@ class Harness {
 
   // How often a sound or a tune has been started, unless the game plays through `audio`.
   int TimesPlayed(std::string_view clip) const;
+
+  // With `timeFrames`, the frames after the loading page first appeared.
+  FrameWatch& frameWatch() { return _watch; }
 
   HeadlessDevice device;
   HeadlessShareSheet shareSheet;
@@ -104,6 +110,8 @@ class Harness {
   void Touch(InputEvent::eKind kind, Vec2 at, int pointer);
 
   LogListener _log;
+  bool _timeFrames = false;
+  FrameWatch _watch;
   int _frame = 0;
   std::vector<InputEvent> _input;
   DrawList _drawList;

@@ -20,6 +20,14 @@ class Renderer {
   // for a damaged texture.
   virtual void Render(const DrawList& list, const Viewport& viewport) = 0;
 
+  // A renderer may decode pictures on other threads and leave out a picture that is not ready yet,
+  // rather than keep the frame waiting. While `wait` holds, every frame is drawn whole.
+  virtual void WaitForPictures(bool /*wait*/) {}
+
+  // Makes the page ready ahead of its first drawing, pages foreseen earlier first. The texture
+  // lives as long as the renderer.
+  virtual void Foresee(const Texture& /*page*/) {}
+
   // Opaque pixels of what was rendered and not yet presented.
   virtual Bitmap ReadPixels(const PixelRect& area) = 0;
 

@@ -3,6 +3,7 @@
 #include "app/field.h"
 #include "app/format.h"
 #include "app/game_time.h"
+#include "app/resource_mgr.h"
 #include "app/sound_mgr.h"
 #include "app/util.h"
 #include "progress/user_data.h"
@@ -35,6 +36,8 @@ Routine SpinAway(Node& picture) {
 }
 
 }  // namespace
+
+void UIPageEnding::Foresee() const { ResourceMgr.Foresee("ending"); }
 
 UIPageEnding::UIPageEnding() : Page("ending") {
   layer = layer::kPageFront;

@@ -12,6 +12,7 @@ class UIPageEnding final : public Page {
   UIPageEnding();
 
   void OnEnter() override { Init(); }
+  void Foresee() const override;
 
  private:
   // A hero seen from behind, with its shadow.

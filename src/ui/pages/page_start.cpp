@@ -191,6 +191,10 @@ void UIPageStart::ChangeStagePage(int stage) {
 
 void UIPageStart::ChangeStage(int stage) {
   cur_stageid = stage;
+  // The cards on either side are the next that a finger can bring in.
+  for (const int card : {stage, stage + 1, stage - 1}) {
+    if (card >= 0 && card <= unlockedstage()) ResourceMgr.Foresee(Format("bg{0:d2}", card));
+  }
   _stagetext->SetText(Format("STAGE\n{0}", Util::StageTextFormat(cur_loop, stage)));
   _landtext->SetText(ResourceMgr.LocalText(Format("land{0}", stage)));
   const int loopstage = LoopStage(cur_loop, stage);
@@ -279,6 +283,11 @@ void UIPageStart::OnBossAttack() {
 
 void UIPageStart::SetStartVariables() const {
   UserData.SetStartVariables(cur_loop, cur_stageid, cur_mode, cur_chrid);
+}
+
+void UIPageStart::Foresee() const {
+  ResourceMgr.Foresee("menu_backdrop");
+  ResourceMgr.Foresee(Format("bg{0:d2}", std::min(SaveData.latest_stage.Get(), unlockedstage())));
 }
 
 void UIPageStart::OnOption() { SystemRoot::ShowUI("option"); }

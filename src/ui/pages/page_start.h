@@ -31,6 +31,7 @@ class UIPageStart final : public Page {
 
   void OnEnter() override;
   void OnClickBack() override;
+  void Foresee() const override;
 
   // Everything anew from the stored progress, the quest dialog included.
   void UpdateUI();

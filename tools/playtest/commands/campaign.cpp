@@ -9,7 +9,6 @@ namespace lumenwick {
 namespace {
 
 constexpr int kDeathsBeforeTraining = 2;
-constexpr int kFramesToAPicture = 15;  // often enough to keep the same textures as a window does
 
 struct Arguments {
   int mode = 0;
@@ -23,12 +22,7 @@ struct Arguments {
 class Campaign {
  public:
   explicit Campaign(const Arguments& args)
-      : _args(args), _game({.seed = args.seed, .pictures = args.draw}) {
-    if (!args.draw) return;
-    _game.afterFrame = [this, frame = 0]() mutable {
-      if (++frame % kFramesToAPicture == 0) _game.Render();
-    };
-  }
+      : _args(args), _game({.seed = args.seed, .pictures = args.draw, .timeFrames = args.draw}) {}
 
   void Run() {
     _menu.GoHome();
@@ -37,6 +31,7 @@ class Campaign {
     fmt::print(R"({{"ending": {}, "plays": {}, "level": {}, "deaths": {}}})"
                "\n",
                _ending, _plays, Level(), SaveData.total_gameover.Get());
+    if (_args.draw) fmt::print("{}\n", _game.frameWatch().Json());
     RequireNoErrors(_game);
     if (!_ending) throw FatalError("stuck at stage {}", SaveData.unlocked_stage + 1);
   }
@@ -113,7 +108,8 @@ void AddCampaignCommand(CLI::App& app) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   campaign.add_flag("--verbose", args->verbose, "Tells of every play on standard error");
-  campaign.add_flag("--draw", args->draw, "Also draws, off the screen, as for measuring memory");
+  campaign.add_flag("--draw", args->draw,
+                    "Also draws every frame off the screen, and tells of the slowest");
   campaign.callback([args] { Campaign(*args).Run(); });
 }
 

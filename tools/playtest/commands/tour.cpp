@@ -25,6 +25,7 @@ struct Arguments {
   std::string language;
   std::filesystem::path shots;
   std::vector<int> size{640, 960};
+  bool draw = false;
 };
 
 // A player who has come to the last stage, and has claimed and bought nothing yet.
@@ -57,8 +58,19 @@ class Tour {
       : _shots(args.shots),
         _game({.screen = {static_cast<float>(args.size[0]), static_cast<float>(args.size[1])},
                .language = args.language,
-               .pictures = true}) {
+               .pictures = true,
+               .timeFrames = args.draw}),
+        _draw(args.draw) {
     SetUpProfile();
+    if (args.draw) {
+      _game.frameWatch().onSlowFrame = [this](const FrameWatch::Frame& frame) {
+        fmt::print(stderr, "slow frame {:.0f} ms on {}, frame {}\n", frame.ms, frame.screen,
+                   _game.frame());
+      };
+    }
+    _game.frameWatch().onSlowFrame = [this](const FrameWatch::Frame& f) {
+      fmt::print(stderr, "slow {:.1f} {} @{}\n", f.ms, f.screen, _game.frame());
+    };
     AddRivals(_game.device.dataFolder / "services.db");
     _game.afterFrame = [this] {
       if (_game.frame() % kFramesPerProofreading == 0) Proofread();
@@ -75,6 +87,7 @@ class Tour {
     SeeGameOver();
     SeeEnding();
     RequireNoErrors(_game);
+    if (_draw) fmt::print("{}\n", _game.frameWatch().Json());
     if (_misfits.empty()) return;
     throw FatalError("{} text(s) cut or short of a glyph, the first: {:?}", _misfits.size(),
                      *_misfits.begin());
@@ -203,6 +216,7 @@ class Tour {
 
   std::filesystem::path _shots;
   Harness _game;
+  bool _draw;
   MenuBot _menu{_game};
   std::set<std::string> _misfits;
 };
@@ -221,6 +235,7 @@ void AddTourCommand(CLI::App& app) {
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(Window::kLeastSide, Window::kGreatestSide));
+  tour.add_flag("--draw", args->draw, "Draws every frame, and tells of the slowest");
   tour.callback([args] { Tour(*args).Run(); });
 }
 
