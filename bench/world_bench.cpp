@@ -5,6 +5,7 @@
 #include "app/resource_mgr.h"
 #include "app/system_root.h"
 #include "engine/backend/renderer.h"
+#include "platform/png_file.h"
 #include "playtest/harness.h"
 #include "progress/user_data.h"
 #include "world/obj_root.h"
@@ -143,15 +144,17 @@ void RenderBusiestBoss(benchmark::State& state) {
   state.counters["peak_bullets"] = peak;
 }
 
-// The unit that a software rasteriser's fill is counted in: one full-screen blended quad.
+// The unit that a software rasteriser's fill is counted in: one full-screen blended quad, of a
+// background's whole pixels so that its texels are read as they were before any of them were
+// spared.
 void RenderOneLayer(benchmark::State& state) {
   Harness game({.pictures = true});
   game.StepUntil([] { return !SystemRoot::IsStartingUp(); });
-  const Texture& page = *ResourceMgr.Spr("glow")->texture;
+  const Sprite& background = *ResourceMgr.Spr("bg03");
+  const Texture picture{.bitmap = LoadPixels(Engine::assets(), *background.texture)};
   DrawList list;
   const Viewport viewport = Viewport::Fit(kFieldSize, kFieldSize);
-  list.Add({}, &page, Rect::Around({}, kFieldSize), {{0.1f, 0.1f}, {0.2f, 0.2f}},
-           kWhite.WithAlpha(0.5f));
+  list.Add({}, &picture, background.bounds(), background.uv, kWhite.WithAlpha(0.5f));
   list.Sort();
   Renderer& renderer = Engine::renderer();
   const auto render = [&] {

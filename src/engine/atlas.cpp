@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kSpriteList = "sprites.txt";
 
-bool ReadSprite(std::istream& line, const Texture& texture, Sprite& sprite) {
+bool ReadSprite(std::istream& line, Texture& texture, Sprite& sprite) {
   Vec2 corner;
   Vec2 pixels;
   float density = 0;
@@ -26,6 +26,7 @@ bool ReadSprite(std::istream& line, const Texture& texture, Sprite& sprite) {
   sprite.uv = {Vec2{corner.x, corner.y + pixels.y}.Scaled(texel),
                Vec2{corner.x + pixels.x, corner.y}.Scaled(texel)};
   sprite.size = pixels / density;
+  texture.density = texture.density == 0 ? density : std::min(texture.density, density);
   return true;
 }
 

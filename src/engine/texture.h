@@ -23,6 +23,7 @@ struct Texture {
 
   std::string asset;  // a PNG among the assets; when empty, the picture is `bitmap`
   Bitmap bitmap;      // its size is always set
+  float density = 0;  // texels to a canvas unit in its least dense sprite; 0 when not known
 
   mutable std::unique_ptr<Upload> upload;
   mutable bool drawn = false;  // since the atlas last looked

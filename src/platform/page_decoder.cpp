@@ -15,7 +15,34 @@ bool IsOpaque(const Bitmap& bitmap) {
   return true;
 }
 
+// Each pixel the mean of four, as linear filtering would take them at half the size.
+Bitmap Halved(const Bitmap& page) {
+  Bitmap half{page.width / 2, page.height / 2};
+  half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+  const std::size_t row = static_cast<std::size_t>(page.width) * 4;
+  std::uint8_t* out = half.rgba.data();
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* upper = page.rgba.data() + 2 * y * row;
+    const std::uint8_t* lower = upper + row;
+    for (int x = 0; x < half.width * 4; x += 4) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const int at = 2 * x + channel;
+        *out++ = static_cast<std::uint8_t>(
+            (upper[at] + upper[at + 4] + lower[at] + lower[at + 4] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
+
+bool PageDecoder::CanHalve(const Texture& page, float pixelsToAUnit) {
+  constexpr float kTexelsToAPixel = 2;
+  const Bitmap& size = page.bitmap;
+  return !page.asset.empty() && page.density > 0 && pixelsToAUnit > 0 && size.width % 2 == 0 &&
+         size.height % 2 == 0 && page.density >= kTexelsToAPixel * pixelsToAUnit;
+}
 
 PageDecoder::PageDecoder(const Assets& assets) : _assets(assets) {
   for (int i = 0; i < kThreads; ++i) _threads.emplace_back([this] { Work(); });
@@ -31,52 +58,47 @@ PageDecoder::~PageDecoder() {
   for (std::thread& thread : _threads) thread.join();
 }
 
-void PageDecoder::DecodeAhead(const Texture& page) {
+void PageDecoder::DecodeAhead(const Texture& page, bool halve) {
   const std::scoped_lock lock(_mutex);
-  Queue(page, /*first=*/false);
+  Queue(page, halve, /*first=*/false);
 }
 
-std::optional<PageDecoder::Pixels> PageDecoder::TakeIfReady(const Texture& page) {
+std::optional<PageDecoder::Pixels> PageDecoder::TakeIfReady(const Texture& page, bool halve) {
   const std::scoped_lock lock(_mutex);
-  Queue(page, /*first=*/true);
-  return Take(_jobs.find(page.asset));
+  return Take(Queue(page, halve, /*first=*/true));
 }
 
-PageDecoder::Pixels PageDecoder::Decode(const Texture& page) {
+PageDecoder::Pixels PageDecoder::Decode(const Texture& page, bool halve) {
   std::unique_lock lock(_mutex);
-  Queue(page, /*first=*/true);
-  const Job& job = _jobs.at(page.asset);  // stays put while other jobs come and go
+  const std::string key = Queue(page, halve, /*first=*/true);
+  const Job& job = _jobs.at(key);  // stays put while other jobs come and go
   _changed.wait(lock, [&] { return job.pixels || job.failure; });
-  return *Take(_jobs.find(page.asset));
-}
-
-bool PageDecoder::idle() {
-  const std::scoped_lock lock(_mutex);
-  for (const auto& [asset, job] : _jobs) {
-    if (!job.pixels && !job.failure) return false;
-  }
-  return true;
+  return *Take(key);
 }
 
 // A page that is wanted now goes ahead of those that are only foreseen.
-void PageDecoder::Queue(const Texture& page, bool first) {
-  const auto [job, added] = _jobs.try_emplace(page.asset);
+std::string PageDecoder::Queue(const Texture& page, bool halve, bool first) {
+  std::string key = halve ? page.asset + " halved" : page.asset;
+  const auto [job, added] = _jobs.try_emplace(key);
   if (added) {
     job->second.page = {page.asset, {page.bitmap.width, page.bitmap.height}};
+    job->second.halve = halve;
   } else if (!first || job->second.started) {
-    return;
+    return key;
   } else {
-    std::erase(_queue, page.asset);
+    std::erase(_queue, key);
   }
   if (first) {
-    _queue.push_front(page.asset);
+    _queue.push_front(key);
   } else {
-    _queue.push_back(page.asset);
+    _queue.push_back(key);
   }
   _changed.notify_all();
+  return key;
 }
 
-std::optional<PageDecoder::Pixels> PageDecoder::Take(StringMap<Job>::iterator job) {
+std::optional<PageDecoder::Pixels> PageDecoder::Take(const std::string& key) {
+  const auto job = _jobs.find(key);
   if (job->second.failure) {
     const std::exception_ptr failure = job->second.failure;
     _jobs.erase(job);
@@ -98,11 +120,13 @@ void PageDecoder::Work() {
     _queue.pop_front();
     job.started = true;
     const Texture page{job.page.asset, job.page.bitmap};  // a copy, as the queue changes meanwhile
+    const bool halve = job.halve;
     lock.unlock();
     std::optional<Pixels> pixels;
     std::exception_ptr failure;
     try {
-      pixels = Pixels{LoadPixels(_assets, page)};
+      pixels = Pixels{.bitmap = LoadPixels(_assets, page), .halved = halve};
+      if (halve) pixels->bitmap = Halved(pixels->bitmap);
       pixels->opaque = IsOpaque(pixels->bitmap);
     } catch (...) {
       failure = std::current_exception();

@@ -22,6 +22,7 @@ constexpr int kPagesUploadedAFrame = 1;
 struct SdlUpload final : Texture::Upload {
   Handle<SDL_Texture, SDL_DestroyTexture> texture;
   bool opaque = false;
+  bool halved = false;
 };
 
 // SDL counts from the upper left.
@@ -66,9 +67,18 @@ Vec2 SdlRenderer::ScreenSize() const {
 
 void SdlRenderer::Render(const DrawList& list, const Viewport& viewport) {
   _pagesToUpload = _waitForPictures ? std::numeric_limits<int>::max() : kPagesUploadedAFrame;
+  _pixelsToAUnit = viewport.scale;
+  const std::vector<Layer> layers = VisibleLayers(list, viewport);
+  // The surround is all that the canvas leaves of the screen, and it is cleared only when there
+  // is such a part, or when nothing opaque covers the canvas.
+  const Vec2 canvas = viewport.canvas * viewport.scale;
+  const bool fills = std::abs(canvas.x - viewport.screen.x) < 0.5f &&
+                     std::abs(canvas.y - viewport.screen.y) < 0.5f;
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
-  SDL_RenderClear(_renderer.get());
-  for (const Layer& layer : VisibleLayers(list, viewport)) DrawBatch(list, layer, viewport);
+  if (!fills || layers.empty() || !layers.front().covers) {
+    SDL_RenderClear(_renderer.get());
+  }
+  for (const Layer& layer : layers) DrawBatch(list, layer, viewport);
   UploadForeseen();
 }
 
@@ -77,7 +87,7 @@ void SdlRenderer::Foresee(const Texture& page) {
   page.drawn = true;
   if (page.upload || page.asset.empty() || std::ranges::count(_foreseen, &page) > 0) return;
   _foreseen.push_back(&page);
-  _pages->DecodeAhead(page);
+  _pages->DecodeAhead(page, PageDecoder::CanHalve(page, _pixelsToAUnit));
 }
 
 // The batches from the last opaque picture that covers the whole canvas on, such as the
@@ -111,7 +121,7 @@ std::vector<SdlRenderer::Layer> SdlRenderer::VisibleLayers(const DrawList& list,
 
   const std::vector<DrawList::Batch>& batches = list.batches();
   for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-    layers.push_back({&*batch, 0});
+    layers.push_back({&*batch, 0, false});
     const bool opaque =
         !batch->texture ||
         (batch->texture->upload && static_cast<SdlUpload&>(*batch->texture->upload).opaque);
@@ -123,6 +133,7 @@ std::vector<SdlRenderer::Layer> SdlRenderer::VisibleLayers(const DrawList& list,
     for (std::size_t quad = batch->count; quad > 0; --quad) {
       if (hidden(list.quads()[batch->first + quad - 1])) {
         layers.back().skipped = quad - 1;
+        layers.back().covers = true;
         std::ranges::reverse(layers);
         return layers;
       }
@@ -183,23 +194,25 @@ void SdlRenderer::UploadForeseen() {
   });
 }
 
-// None while the page is being decoded, or when this frame has had its uploads.
+// None while the page is being decoded. A page kept at half its size that is now drawn larger
+// is shown so until its whole pixels are ready.
 std::optional<SdlRenderer::Picture> SdlRenderer::Uploaded(const Texture& texture) {
-  if (!texture.upload) {
-    if (texture.asset.empty()) {
-      texture.upload = Upload(texture.bitmap);
-    } else {
-      if (_pagesToUpload == 0) return std::nullopt;
-      std::optional<PageDecoder::Pixels> pixels =
-          _waitForPictures ? _pages->Decode(texture) : _pages->TakeIfReady(texture);
-      if (!pixels) return std::nullopt;
+  if (!texture.upload && texture.asset.empty()) texture.upload = Upload(texture.bitmap);
+  auto* upload = static_cast<SdlUpload*>(texture.upload.get());
+  const bool halve = PageDecoder::CanHalve(texture, _pixelsToAUnit);
+  if ((!upload || (upload->halved && !halve)) && _pagesToUpload > 0) {
+    std::optional<PageDecoder::Pixels> pixels =
+        _waitForPictures ? _pages->Decode(texture, halve) : _pages->TakeIfReady(texture, halve);
+    if (pixels) {
       --_pagesToUpload;
       texture.upload = Upload(pixels->bitmap);
-      static_cast<SdlUpload&>(*texture.upload).opaque = pixels->opaque;
+      upload = static_cast<SdlUpload*>(texture.upload.get());
+      upload->opaque = pixels->opaque;
+      upload->halved = pixels->halved;
     }
   }
-  const auto& upload = static_cast<SdlUpload&>(*texture.upload);
-  return Picture{upload.texture.get(), upload.opaque};
+  if (!upload) return std::nullopt;
+  return Picture{upload->texture.get(), upload->opaque};
 }
 
 std::unique_ptr<Texture::Upload> SdlRenderer::Upload(const Bitmap& bitmap) {

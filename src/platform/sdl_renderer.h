@@ -31,6 +31,7 @@ class SdlRenderer final : public Renderer {
   struct Layer {
     const DrawList::Batch* batch;
     std::size_t skipped;  // quads at its start that are hidden
+    bool covers = false;  // its quads, with those drawn after them, cover the canvas
   };
 
   struct Picture {
@@ -47,7 +48,8 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<PageDecoder> _pages;
   Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
   bool _waitForPictures = false;
-  int _pagesToUpload = 0;  // left in this frame
+  int _pagesToUpload = 0;    // left in this frame
+  float _pixelsToAUnit = 0;  // of the last frame, and 0 before the first
   std::vector<const Texture*> _foreseen;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;  // two triangles to a quad, the same for every batch
