@@ -90,15 +90,26 @@ Window::Options DescribeWindow(const Options& options) {
 }
 
 // The resident atlas, which the panel stands for, takes longer to decode than all the rest of the
-// start, so it and the loading page's other pictures are begun first.
+// start, so it is begun first.
 std::unique_ptr<PageDecoder> BeginDecoding(const Assets& assets, const Atlas& atlas) {
   auto pages = std::make_unique<PageDecoder>(assets);
+  const auto panel = std::ranges::find(atlas.sprites(), "panel", &Sprite::name);
+  if (panel != atlas.sprites().end()) pages->DecodeAhead(*panel->texture);
+  return pages;
+}
+
+// The loading page's other pictures, at the size at which the window will show them.
+void DecodeLoadingPage(PageDecoder& pages, const Atlas& atlas, const Window& window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window.handle(), &width, &height);
+  const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  const float pixelsToAUnit = Viewport::Fit(kFieldSize, screen).scale;
   for (const Sprite& sprite : atlas.sprites()) {
-    if (sprite.name == "panel" || sprite.name == "menu_backdrop" || sprite.name == "logo") {
-      pages->DecodeAhead(*sprite.texture);
+    if (sprite.name == "menu_backdrop" || sprite.name == "logo") {
+      pages.DecodeAhead(*sprite.texture, PageDecoder::CanHalve(*sprite.texture, pixelsToAUnit));
     }
   }
-  return pages;
 }
 
 Bitmap LoadIcon(const Assets& assets, const Atlas& atlas) {
@@ -119,6 +130,7 @@ void Play(const Options& options) {
   CheckAssets(assets);
   FontFiles fonts(assets);
   Window window(DescribeWindow(options));  // first, so that the store's troubles can be told
+  DecodeLoadingPage(*pages, atlas, window);
   // Before the store, so that quitting writes the progress before it waits for the services.
   LocalServices services({options.servicesFile, options.player});
   SqliteStore store(device.dataFolder);

@@ -76,14 +76,28 @@ FontFiles::FontFiles(const Assets& assets) : _library(std::make_unique<Library>(
 
 FontFiles::~FontFiles() = default;
 
-std::optional<GlyphBitmap> FontFiles::Rasterize(eFont font, char32_t character, int pixels,
-                                                int outline) {
+FT_FaceRec_* FontFiles::Load(eFont font, char32_t character, int pixels) {
   FT_Face face = (font == eFont::Korean ? _library->korean : _library->japanese).get();
   const FT_UInt index = FT_Get_Char_Index(face, character);
   if (index == 0 || FT_Set_Pixel_Sizes(face, 0, pixels) != 0 ||
       FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
-    return std::nullopt;
+    return nullptr;
   }
+  return face;
+}
+
+// Only the outline is loaded, which is all that the advance needs: painting a large glyph takes
+// far longer.
+std::optional<float> FontFiles::Advance(eFont font, char32_t character, int pixels) {
+  const FT_Face face = Load(font, character, pixels);
+  if (!face) return std::nullopt;
+  return face->glyph->linearHoriAdvance / kOne16Dot16;
+}
+
+std::optional<GlyphBitmap> FontFiles::Rasterize(eFont font, char32_t character, int pixels,
+                                                int outline) {
+  const FT_Face face = Load(font, character, pixels);
+  if (!face) return std::nullopt;
   if (font == eFont::Korean) Embolden(face->glyph->outline, kKoreanEmboldening * pixels);
   const Glyph glyph = Paint(face->glyph, _library->stroker.get(), outline);
   if (!glyph) return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "engine/backend/fonts.h"
 
+struct FT_FaceRec_;
+
 namespace lumenwick {
 
 class Assets;
@@ -18,9 +20,13 @@ class FontFiles final : public Fonts {
 
   std::optional<GlyphBitmap> Rasterize(eFont font, char32_t character, int pixels,
                                        int outline) override;
+  std::optional<float> Advance(eFont font, char32_t character, int pixels) override;
 
  private:
   struct Library;
+
+  // The glyph's outline in its face's slot; null when the face lacks it.
+  FT_FaceRec_* Load(eFont font, char32_t character, int pixels);
   std::unique_ptr<Library> _library;
 };
 

@@ -26,6 +26,18 @@ TEST(FontFiles, EachFaceKnowsWhatItLacks) {
   }
 }
 
+// Texts are laid out by the advance alone, which must not move when it is found without painting.
+TEST(FontFiles, TheAdvanceIsThePaintedOnes) {
+  FontFiles fonts(kShipped);
+  for (const eFont font : {eFont::Japanese, eFont::Korean}) {
+    for (const char32_t character : std::u32string_view(U"Wi.灯한★ ")) {
+      const auto painted = fonts.Rasterize(font, character, 128, 0);
+      EXPECT_EQ(fonts.Advance(font, character, 128),
+                painted ? std::optional(painted->advance) : std::nullopt);
+    }
+  }
+}
+
 TEST(FontFiles, AnOutlineGrowsTheWholeGlyphInPlace) {
   FontFiles fonts(kShipped);
   for (const eFont font : {eFont::Japanese, eFont::Korean}) {

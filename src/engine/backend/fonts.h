@@ -26,6 +26,12 @@ class Fonts {
   // At an em of `pixels`, grown by `outline` pixels all round. None when the face lacks it.
   virtual std::optional<GlyphBitmap> Rasterize(eFont font, char32_t character, int pixels,
                                                int outline) = 0;
+
+  // The advance that Rasterize would give, in pixels; a face may find it without painting.
+  virtual std::optional<float> Advance(eFont font, char32_t character, int pixels) {
+    const auto bitmap = Rasterize(font, character, pixels, 0);
+    return bitmap ? std::optional(bitmap->advance) : std::nullopt;
+  }
 };
 
 }  // namespace lumenwick

@@ -29,8 +29,8 @@ const GlyphCache::Metrics& GlyphCache::Measure(eFont font, char32_t character) {
   const std::uint64_t key = Key(font, character);
   if (const Metrics* known = Lookup(_metrics, key)) return *known;
   for (const eFont face : {font, font == eFont::Korean ? eFont::Japanese : eFont::Korean}) {
-    if (const auto bitmap = _fonts.Rasterize(face, character, kMeasuringEm, 0)) {
-      return _metrics[key] = {face, bitmap->advance / kMeasuringEm, false};
+    if (const auto advance = _fonts.Advance(face, character, kMeasuringEm)) {
+      return _metrics[key] = {face, *advance / kMeasuringEm, false};
     }
   }
   return _metrics[key] = {font, kMissingAdvance, true};

@@ -68,9 +68,6 @@ class Tour {
                    _game.frame());
       };
     }
-    _game.frameWatch().onSlowFrame = [this](const FrameWatch::Frame& f) {
-      fmt::print(stderr, "slow {:.1f} {} @{}\n", f.ms, f.screen, _game.frame());
-    };
     AddRivals(_game.device.dataFolder / "services.db");
     _game.afterFrame = [this] {
       if (_game.frame() % kFramesPerProofreading == 0) Proofread();
