@@ -1,6 +1,8 @@
 #include "platform/sdl_renderer.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -18,6 +20,7 @@ constexpr std::array kQuadCorners{0, 1, 2, 0, 2, 3};
 // Copying a page into the driver costs a few milliseconds, so a frame takes only one, unless it
 // waits for its pictures anyway.
 constexpr int kPagesUploadedAFrame = 1;
+constexpr int kBandBytes = 4 << 20;
 
 struct SdlUpload final : Texture::Upload {
   Handle<SDL_Texture, SDL_DestroyTexture> texture;
@@ -44,6 +47,17 @@ void ReturnFreedPicturesToTheSystem() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+// Memory whose contents are no longer wanted, though it stays allocated. Only whole pages of it
+// can go.
+void GiveBack(const std::uint8_t* bytes, std::size_t size) {
+#ifdef __GLIBC__
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = (reinterpret_cast<std::uintptr_t>(bytes) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(bytes) + size) / page * page;
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 #endif
 }
 
@@ -197,7 +211,7 @@ void SdlRenderer::UploadForeseen() {
 // None while the page is being decoded. A page kept at half its size that is now drawn larger
 // is shown so until its whole pixels are ready.
 std::optional<SdlRenderer::Picture> SdlRenderer::Uploaded(const Texture& texture) {
-  if (!texture.upload && texture.asset.empty()) texture.upload = Upload(texture.bitmap);
+  if (!texture.upload && texture.asset.empty()) texture.upload = Upload(texture.bitmap, false);
   auto* upload = static_cast<SdlUpload*>(texture.upload.get());
   const bool halve = PageDecoder::CanHalve(texture, _pixelsToAUnit);
   if ((!upload || (upload->halved && !halve)) && _pagesToUpload > 0) {
@@ -205,7 +219,7 @@ std::optional<SdlRenderer::Picture> SdlRenderer::Uploaded(const Texture& texture
         _waitForPictures ? _pages->Decode(texture, halve) : _pages->TakeIfReady(texture, halve);
     if (pixels) {
       --_pagesToUpload;
-      texture.upload = Upload(pixels->bitmap);
+      texture.upload = Upload(pixels->bitmap, /*spent=*/true);
       upload = static_cast<SdlUpload*>(texture.upload.get());
       upload->opaque = pixels->opaque;
       upload->halved = pixels->halved;
@@ -215,15 +229,25 @@ std::optional<SdlRenderer::Picture> SdlRenderer::Uploaded(const Texture& texture
   return Picture{upload->texture.get(), upload->opaque};
 }
 
-std::unique_ptr<Texture::Upload> SdlRenderer::Upload(const Bitmap& bitmap) {
+// The rows go over a band at a time, and a page's rows are handed back to the system as soon as
+// the driver has its copy, so that the largest page is never held twice.
+std::unique_ptr<Texture::Upload> SdlRenderer::Upload(const Bitmap& bitmap, bool spent) {
   auto upload = std::make_unique<SdlUpload>();
   if (bitmap.rgba.empty()) return upload;
 
   upload->texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
   SDL_Texture* texture = upload->texture.get();
-  if (!texture || SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4) != 0) {
-    throw FatalError("cannot make a texture: {}", SDL_GetError());
+  if (!texture) throw FatalError("cannot make a texture: {}", SDL_GetError());
+  const int pitch = bitmap.width * 4;
+  const int bandRows = std::max(1, kBandBytes / pitch);
+  for (int top = 0; top < bitmap.height; top += bandRows) {
+    const SDL_Rect band{0, top, bitmap.width, std::min(bandRows, bitmap.height - top)};
+    const std::uint8_t* rows = bitmap.rgba.data() + static_cast<std::size_t>(top) * pitch;
+    if (SDL_UpdateTexture(texture, &band, rows, pitch) != 0) {
+      throw FatalError("cannot make a texture: {}", SDL_GetError());
+    }
+    if (spent) GiveBack(rows, static_cast<std::size_t>(band.h) * pitch);
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return upload;

@@ -43,7 +43,8 @@ class SdlRenderer final : public Renderer {
   void DrawBatch(const DrawList& list, const Layer& layer, const Viewport& viewport);
   void UploadForeseen();
   std::optional<Picture> Uploaded(const Texture& texture);
-  std::unique_ptr<Texture::Upload> Upload(const Bitmap& bitmap);
+  // A `spent` bitmap is not read again.
+  std::unique_ptr<Texture::Upload> Upload(const Bitmap& bitmap, bool spent);
 
   std::unique_ptr<PageDecoder> _pages;
   Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
