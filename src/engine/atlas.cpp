@@ -54,6 +54,14 @@ Atlas::Atlas(const Assets& assets) {
   }
 }
 
+std::vector<const Texture*> Atlas::ResidentPages() const {
+  std::vector<const Texture*> resident;
+  for (const Page& page : _pages) {
+    if (page.resident) resident.push_back(&page.texture);
+  }
+  return resident;
+}
+
 void Atlas::DropIdlePages() {
   for (Page& page : _pages) {
     if (!std::exchange(page.texture.drawn, false) && !page.resident) page.texture.upload.reset();

@@ -17,6 +17,7 @@ class Atlas {
   explicit Atlas(const Assets& assets);
 
   const std::vector<Sprite>& sprites() const { return _sprites; }
+  std::vector<const Texture*> ResidentPages() const;
 
   // Frees the large pictures that have not been drawn since the last call.
   void DropIdlePages();

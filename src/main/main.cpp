@@ -89,27 +89,25 @@ Window::Options DescribeWindow(const Options& options) {
           .size = {static_cast<float>(options.size[0]), static_cast<float>(options.size[1])}};
 }
 
-// The resident atlas, which the panel stands for, takes longer to decode than all the rest of the
-// start, so it is begun first.
-std::unique_ptr<PageDecoder> BeginDecoding(const Assets& assets, const Atlas& atlas) {
-  auto pages = std::make_unique<PageDecoder>(assets);
-  const auto panel = std::ranges::find(atlas.sprites(), "panel", &Sprite::name);
-  if (panel != atlas.sprites().end()) pages->DecodeAhead(*panel->texture);
-  return pages;
-}
-
-// The loading page's other pictures, at the size at which the window will show them.
-void DecodeLoadingPage(PageDecoder& pages, const Atlas& atlas, const Window& window) {
+// The resident pages take longer to decode than all the rest of the start, so they and the
+// loading page's other pictures are begun as soon as the window tells at what size they will be
+// shown.
+std::unique_ptr<PageDecoder> BeginDecoding(const Assets& assets, const Atlas& atlas,
+                                           const Window& window) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window.handle(), &width, &height);
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
   const float pixelsToAUnit = Viewport::Fit(kFieldSize, screen).scale;
+  std::vector<const Texture*> pages = atlas.ResidentPages();
   for (const Sprite& sprite : atlas.sprites()) {
-    if (sprite.name == "menu_backdrop" || sprite.name == "logo") {
-      pages.DecodeAhead(*sprite.texture, PageDecoder::CanHalve(*sprite.texture, pixelsToAUnit));
-    }
+    if (sprite.name == "menu_backdrop" || sprite.name == "logo") pages.push_back(sprite.texture);
   }
+  auto decoder = std::make_unique<PageDecoder>(assets);
+  for (const Texture* page : pages) {
+    decoder->DecodeAhead(*page, PageDecoder::CanHalve(*page, pixelsToAUnit));
+  }
+  return decoder;
 }
 
 Bitmap LoadIcon(const Assets& assets, const Atlas& atlas) {
@@ -126,11 +124,10 @@ void Play(const Options& options) {
 
   Assets assets(FindAssets());
   const Atlas atlas(assets);
-  std::unique_ptr<PageDecoder> pages = BeginDecoding(assets, atlas);
+  Window window(DescribeWindow(options));  // before the store, so that its troubles can be told
+  std::unique_ptr<PageDecoder> pages = BeginDecoding(assets, atlas, window);
   CheckAssets(assets);
   FontFiles fonts(assets);
-  Window window(DescribeWindow(options));  // first, so that the store's troubles can be told
-  DecodeLoadingPage(*pages, atlas, window);
   // Before the store, so that quitting writes the progress before it waits for the services.
   LocalServices services({options.servicesFile, options.player});
   SqliteStore store(device.dataFolder);

@@ -76,12 +76,24 @@ PageDecoder::Pixels PageDecoder::Decode(const Texture& page, bool halve) {
   return *Take(key);
 }
 
-// A page that is wanted now goes ahead of those that are only foreseen.
+// A page that is wanted now goes ahead of those that are only foreseen. Its other size, asked for
+// when the window was another size, is wanted no more.
 std::string PageDecoder::Queue(const Texture& page, bool halve, bool first) {
-  std::string key = halve ? page.asset + " halved" : page.asset;
+  const auto keyOf = [&](bool halved) { return halved ? page.asset + " halved" : page.asset; };
+  if (const auto other = _jobs.find(keyOf(!halve)); other != _jobs.end()) {
+    std::erase(_queue, other->first);
+    if (other->second.started && !other->second.pixels && !other->second.failure) {
+      other->second.unwanted = true;
+    } else {
+      _jobs.erase(other);
+    }
+  }
+  std::string key = keyOf(halve);
   const auto [job, added] = _jobs.try_emplace(key);
+  job->second.unwanted = false;
   if (added) {
     job->second.page = {page.asset, {page.bitmap.width, page.bitmap.height}};
+    job->second.key = key;
     job->second.halve = halve;
   } else if (!first || job->second.started) {
     return key;
@@ -133,6 +145,11 @@ void PageDecoder::Work() {
     }
     lock.lock();
 
+    if (job.unwanted) {
+      const std::string key = job.key;
+      _jobs.erase(key);
+      continue;
+    }
     job.pixels = std::move(pixels);
     job.failure = failure;
     _changed.notify_all();

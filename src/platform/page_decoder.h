@@ -46,7 +46,9 @@ class PageDecoder {
  private:
   struct Job {
     Texture page;  // a copy of the asset's name and size
+    std::string key;
     bool halve = false;
+    bool unwanted = false;  // dropped as soon as it is done
     bool started = false;
     std::optional<Pixels> pixels;
     std::exception_ptr failure;

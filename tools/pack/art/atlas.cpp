@@ -57,16 +57,24 @@ Packing PackTightly(const std::vector<const Sprite*>& sprites) {
 
 }  // namespace
 
+// The resident sprites of less than two pixels to a unit go on pages of their own, so that a
+// window that shows the others at half their pixels or less can keep those pages at half size.
 std::vector<AtlasPage> LayOutAtlas(const std::vector<Sprite>& sprites) {
-  std::map<std::string, std::vector<const Sprite*>> groups;
-  for (const Sprite& sprite : sprites) groups[sprite.page].push_back(&sprite);
+  constexpr double kHalvable = 2;
+  std::map<std::pair<std::string, bool>, std::vector<const Sprite*>> groups;
+  for (const Sprite& sprite : sprites) {
+    const bool fine = sprite.page.empty() && sprite.density < kHalvable;
+    groups[{sprite.page, fine}].push_back(&sprite);
+  }
 
   std::vector<AtlasPage> pages;
-  for (auto& [name, waiting] : groups) {
+  int residentNumber = 0;
+  for (auto& [group, waiting] : groups) {
+    const std::string& name = group.first;
     for (int number = 0; !waiting.empty(); ++number) {
       auto [page, leftOver] = PackTightly(waiting);
       page.resident = name.empty();
-      page.file = page.resident ? fmt::format("atlas/resident{}.png", number)
+      page.file = page.resident ? fmt::format("atlas/resident{}.png", residentNumber++)
                                 : fmt::format("atlas/{}.{}.png", name, number);
       pages.push_back(std::move(page));
       waiting = std::move(leftOver);
