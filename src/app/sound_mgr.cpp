@@ -12,6 +12,9 @@ SoundMgr::SoundMgr()
 }
 
 void SoundMgr::Init() {
+  instance->_bgmmap.clear();
+  instance->_soundmap.clear();
+  instance->_curbgm.clear();
   for (const AudioClip& clip : instance->_clips) {
     if (clip.kind == AudioClip::eKind::Music) {
       instance->_bgmmap[clip.name] = &clip;

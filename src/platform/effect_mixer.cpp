@@ -11,6 +11,12 @@ void EffectMixer::FadeOut(Voice& voice, float frames) {
   voice.gain.To(0, frames);
 }
 
+EffectMixer::EffectMixer(int rate, int channels, int frames)
+    : _rate(rate),
+      _channels(channels),
+      _gain(static_cast<size_t>(frames)),
+      _sum(static_cast<size_t>(frames) * channels) {}
+
 int EffectMixer::AddSource() {
   const std::scoped_lock lock(_mutex);
   _sources.emplace_back().used = true;
@@ -23,6 +29,7 @@ void EffectMixer::RemoveSource(int source) {
 }
 
 void EffectMixer::Play(int id, Sound sound, bool loop) {
+  if (sound.frames <= 0) sound = {};  // an empty clip plays nothing, and is over at once
   const std::scoped_lock lock(_mutex);
   Source& source = _sources[id];
   source.paused = false;
@@ -81,8 +88,11 @@ bool EffectMixer::IsPlaying(int id) const {
 void EffectMixer::Mix(std::int16_t* stream, int frames) {
   const std::scoped_lock lock(_mutex);
   const size_t samples = static_cast<size_t>(frames) * _channels;
-  _gain.resize(std::max(_gain.size(), static_cast<size_t>(frames)));
-  _sum.assign(std::max(_sum.size(), samples), 0);
+  if (_sum.size() < samples) {  // a device that asks for more than it was made for
+    _gain.resize(frames);
+    _sum.resize(samples);
+  }
+  std::fill_n(_sum.begin(), samples, 0.0f);
   for (Source& source : _sources) {
     if (source.used) MixSource(source, frames);
   }

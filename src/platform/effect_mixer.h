@@ -27,7 +27,8 @@ class EffectMixer {
     int frames = 0;
   };
 
-  EffectMixer(int rate, int channels) : _rate(rate), _channels(channels) {}
+  // Room for a buffer of `frames` frames, so that the audio thread need not make any.
+  EffectMixer(int rate, int channels, int frames = 4096);
 
   // A source plays one sound at a time; a new one ends the sound before it with a short fade.
   int AddSource();

@@ -81,6 +81,10 @@ TEST(EffectMixer, IsSilentOnceASoundIsOverAndSaysSoAtOnce) {
   mixer.Play(source, Of(kSteady), true);
   mixer.Stop(source);
   EXPECT_FALSE(mixer.IsPlaying(source));
+
+  mixer.Play(source, {kSteady.data(), 0}, false);
+  EXPECT_FALSE(mixer.IsPlaying(source));
+  EXPECT_EQ(Mix(mixer, 500).back(), 0);
 }
 
 TEST(EffectMixer, StartsAgainInPlaceWhatNobodyHasHeardYet) {
@@ -109,7 +113,7 @@ TEST(EffectMixer, HoldsAPausedSoundWhereItStands) {
 }
 
 TEST(EffectMixer, AddsToWhatIsThereAndSaturates) {
-  EffectMixer mixer(kRate, 1);
+  EffectMixer mixer(kRate, 1, 10);  // and takes a larger buffer than it was made for
   for (int i = 0; i < 4; ++i) mixer.Play(mixer.AddSource(), Of(kSteady), false);
   std::vector<std::int16_t> out(100, -1000);
   mixer.Mix(out.data(), 100);
