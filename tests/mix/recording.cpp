@@ -26,6 +26,14 @@ constexpr int kChannels = Recorder::kChannels;
 constexpr double kClickRatio = 9;
 constexpr double kSmallestClick = 0.002;
 constexpr int kNeighbours = Recorder::kRate / 200;
+// Noise bends as sharply as a cut does, so a sound cut dead is also found by its level: a
+// millisecond above -50 dBFS followed by one of silence, where the 4 ms before it were not yet
+// fading. A fade of 2.5 ms or more has fallen by 12 dB in its last millisecond, and to well under
+// -50 dBFS unless its sound was at full scale.
+constexpr int kMillisecond = Recorder::kRate / 1000;
+constexpr double kAudible = 1e-5;  // mean square
+constexpr double kSilent = 1e-8;
+constexpr double kFading = 16;  // in power
 
 double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
@@ -79,6 +87,20 @@ void FindClicks(const Record& record, Hearing& hearing) {
         hearing.clickAt = static_cast<double>(i) / Recorder::kRate;
       }
       if (ratio > kClickRatio) ++hearing.clicks;
+    }
+    std::vector<double> power(frames + 1, 0);  // running sum of the squared samples
+    for (size_t i = 0; i < frames; ++i) power[i + 1] = power[i] + at(i) * at(i);
+    const auto level = [&](size_t from) {
+      return (power[from + kMillisecond] - power[from]) / kMillisecond;
+    };
+    for (size_t i = 5 * kMillisecond; i + kMillisecond <= frames; ++i) {
+      const double before = level(i - kMillisecond);
+      const double earlier =
+          (power[i - kMillisecond] - power[i - 5 * kMillisecond]) / 4 / kMillisecond;
+      if (before > kAudible && level(i) < kSilent && earlier < kFading * before) {
+        ++hearing.clicks;
+        i += kMillisecond;
+      }
     }
   }
 }

@@ -18,7 +18,7 @@ struct Hearing {
   double shortTerm = 0;   // the loudest 3 s, LUFS
   double momentary = 0;   // the loudest 400 ms, LUFS
   double peak = 0;        // the largest sample, dB from full scale
-  int clicks = 0;         // samples where the wave bends far more sharply than around them
+  int clicks = 0;         // where the wave bends far more sharply than around it, or is cut
   double worstClick = 0;  // the sharpest bend, as a multiple of the bends around it
   double clickAt = 0;     // seconds into the record
 };
