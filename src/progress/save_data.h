@@ -49,8 +49,11 @@ class Records {
 
   Stored<bool> opt_sound{"opt_sound", true};
   Stored<bool> opt_music{"opt_music", true};
-  Stored<float> opt_movespeed{"opt_movespeed", 2};
-  Stored<float> opt_doubletap{"opt_doubletap", 0.2f};
+  // The ends of the option dialog's sliders. A float read from the store may also be infinite.
+  static constexpr Bounds<float> kMoveSpeeds{0.5f, 4};     // times the finger's move
+  static constexpr Bounds<float> kDoubleTaps{0.1f, 0.5f};  // seconds
+  Stored<float> opt_movespeed{"opt_movespeed", 2, kMoveSpeeds};
+  Stored<float> opt_doubletap{"opt_doubletap", 0.2f, kDoubleTaps};
   Stored<int> opt_itemskin{"opt_itemskin", 0, {0, kItemSkinCount - 1}};
   Stored<bool> opt_radius{"opt_radius"};
   Stored<bool> opt_invincible{"opt_invincible"};

@@ -64,6 +64,21 @@ TEST_F(Progress, WhatServesAsAnIndexIsReadWithinItsRange) {
               ElementsAre(2, 9, 5, 9'999, 99'999, 6, Records::kLastLevel));
 }
 
+// A still finger moves the hero by nothing times the speed, which must not be infinite.
+TEST_F(Progress, TheOptionsAreReadWithinTheirSliders) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const std::pair<float, float> kept[] = {
+      {kInfinity, 4}, {-kInfinity, 0.5f}, {1e30f, 4}, {0, 0.5f}};
+  for (const auto& [stored, speed] : kept) {
+    store.Set("opt_movespeed", stored);
+    store.Set("opt_doubletap", stored);
+    UserData.LoadOptionData();
+    EXPECT_EQ(UserData.movespeed, speed) << stored;
+    EXPECT_GE(UserData.doubletap, 0.1f) << stored;
+    EXPECT_LE(UserData.doubletap, 0.5f) << stored;
+  }
+}
+
 TEST_F(Progress, OnlyAHerosOwnSkinsAreWornAndOnlyKnownOnesOwned) {
   for (const auto& [stored, worn] : {std::pair{101, 101}, {201, 100}, {199, 100}, {-1, 100}}) {
     SaveData.SetChrSkin(1, stored);

@@ -29,8 +29,10 @@ struct SliderRow {
   std::string_view format;
 };
 
-constexpr SliderRow kMoveSpeed{"option_movespeed", 0.5f, 4, "×{0:f2}"};
-constexpr SliderRow kDoubleTap{"option_doubletap", 0.1f, 0.5f, "{0:f2} sec"};
+constexpr SliderRow kMoveSpeed{"option_movespeed", Records::kMoveSpeeds.min,
+                               Records::kMoveSpeeds.max, "×{0:f2}"};
+constexpr SliderRow kDoubleTap{"option_doubletap", Records::kDoubleTaps.min,
+                               Records::kDoubleTaps.max, "{0:f2} sec"};
 
 constexpr theme::TextLook kCaption = theme::kBody.Sized(24).Left();
 constexpr Vec2 kHalfButton{244, 76};
