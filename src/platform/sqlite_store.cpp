@@ -4,6 +4,8 @@
 #include <sys/file.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -40,6 +42,12 @@ int OpenFolder(const fs::path& folder) {
 bool HoldsNothing(const fs::path& log) {
   std::error_code unknown;
   return !fs::is_regular_file(log, unknown) || fs::file_size(log, unknown) == 0;
+}
+
+// Nothing for a file that is missing.
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool FitsAFloat(double value) {
@@ -133,16 +141,18 @@ void SqliteStore::Read(Database::eAccess access) {
   }
 }
 
-std::string SqliteStore::AsideName() const {
-  std::string aside;
-  for (int number = 1; aside.empty() || Exists(aside); ++number) {
-    aside = fmt::format("{}.damaged-{}", _file.string(), number);
-  }
-  return aside;
+std::string SqliteStore::AsideName(int number) const {
+  return fmt::format("{}.damaged-{}", _file.string(), number);
+}
+
+int SqliteStore::FreeAsideNumber() const {
+  int number = 1;
+  while (Exists(AsideName(number))) ++number;
+  return number;
 }
 
 void SqliteStore::SetAside() {
-  const std::string aside = AsideName();
+  const std::string aside = AsideName(FreeAsideNumber());
   std::error_code error;
   fs::rename(_file, aside, error);
   if (error) return;
@@ -154,15 +164,26 @@ void SqliteStore::SetAside() {
 }
 
 // The values that did not match their types take their defaults, and the file is kept as it was.
+// While the file cannot be mended, every start finds the same: it is kept once, not at each start.
 void SqliteStore::KeepACopy() {
-  const std::string aside = AsideName();
+  const std::string log = _file.string() + kLogSuffix;
+  const int number = FreeAsideNumber();
+  const std::string last = AsideName(number - 1);
+  if (number > 1 && Contents(_file) == Contents(last) &&
+      Contents(log) == Contents(last + kLogSuffix)) {
+    LogWarning("{} values of {} are damaged; the file is kept as {}", _dropped.size(),
+               _file.string(), last);
+    return Report(eTrouble::Damaged);
+  }
+  const std::string aside = AsideName(number);
   std::error_code error;
   fs::copy_file(_file, aside, error);
-  if (!error && !HoldsNothing(_file.string() + kLogSuffix)) {
-    fs::copy_file(_file.string() + kLogSuffix, aside + kLogSuffix, error);
-  }
+  if (!error && !HoldsNothing(log)) fs::copy_file(log, aside + kLogSuffix, error);
   if (error) {
     LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
+    std::error_code ignored;  // a part of a copy, on a full disk, would only take a number
+    fs::remove(aside + kLogSuffix, ignored);
+    fs::remove(aside, ignored);
   } else {
     LogWarning("{} values of {} are damaged; the file is kept as {}", _dropped.size(),
                _file.string(), aside);

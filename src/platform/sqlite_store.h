@@ -27,7 +27,8 @@ class SqliteStore final : public KeyValueStore {
 
   void Load();
   void Read(Database::eAccess access);
-  std::string AsideName() const;
+  std::string AsideName(int number) const;
+  int FreeAsideNumber() const;  // the first that no file set aside or kept has taken
   void SetAside();
   void KeepACopy();
 

@@ -241,6 +241,24 @@ TEST_F(SqliteStoreTest, AValueOfTheWrongTypeAloneTakesItsDefault) {
   EXPECT_EQ(store.values().size(), 2);
 }
 
+TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStarts) {
+  SqliteStore(folder.path()).Set("gold", 1);
+  Database intruder(folder / kFile);
+  intruder.Run("UPDATE entry SET value = 'lots' WHERE key = 'gold'");
+  intruder.Run("BEGIN IMMEDIATE");  // so that the value cannot be reset
+  for (int start = 0; start < 3; ++start) {
+    SqliteStore store(folder.path());
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_EQ(store.Get("gold", 0), 0);
+  }
+  EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
+  EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
+
+  intruder.Run("ROLLBACK");
+  SqliteStore(folder.path()).Set("gold", 2);
+  EXPECT_EQ(StoredGold(), 2);
+}
+
 TEST_F(SqliteStoreTest, RefusesAFolderThatIsInUse) {
   const SqliteStore first(folder.path());
   EXPECT_THROW(SqliteStore{folder.path()}, FatalError);
