@@ -168,5 +168,22 @@ TEST_F(StartPageTest, EveryDialogOpensFitsItsTextsAndClosesInEveryLanguage) {
   }
 }
 
+// What the store has to tell, over the start page.
+TEST_F(StartPageTest, EveryNoticeOfTheStoreFitsInEveryLanguage) {
+  using enum KeyValueStore::eTrouble;
+  for (const char* language : {"en", "ko", "ja"}) {
+    Boot(language);
+    Enter();
+    for (const KeyValueStore::eTrouble trouble : {Damaged, Unwritable, Unreadable}) {
+      Engine::store().Report(trouble);
+      Wait(kSettleTime);
+      ASSERT_TRUE(SystemRoot::IsShown("msg")) << language;
+      EXPECT_THAT(Misfits(), IsEmpty()) << language;
+      Press("msg_ok");
+      EXPECT_FALSE(SystemRoot::IsShown("msg")) << language;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumenwick
