@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -10,8 +11,16 @@
 namespace lumenwick {
 namespace {
 
+// The fuzzer's -timeout: a found input that runs longer is a hang that came back, although slower
+// there, with the fuzzer's instruments, than here.
+constexpr std::chrono::seconds kPatience{30};
+
 void Replay(FuzzTarget& target, const std::vector<std::string>& inputs) {
-  for (const std::string& input : inputs) EXPECT_NO_THROW(target.Run(input)) << input;
+  for (const std::string& input : inputs) {
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_NO_THROW(target.Run(input)) << input;
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, kPatience) << input;
+  }
 }
 
 TEST(FuzzTargets, HoldForTheirSeeds) {
