@@ -164,6 +164,10 @@ int main(int argc, char** argv) {
   try {
     if (const auto options = lumenwick::ReadCommandLine(argc, argv)) lumenwick::Play(*options);
     return EXIT_SUCCESS;
+  } catch (const CLI::ParseError& mistyped) {
+    // Only a terminal can type one, and the answer belongs there.
+    std::fprintf(stderr, "lumenwick: %s\n", mistyped.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lumenwick: %s\n", error.what());
     lumenwick::ShowFailureBox(lumenwick::kTitle, error.what());
