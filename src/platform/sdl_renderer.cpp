@@ -57,6 +57,8 @@ void GiveBack(const std::uint8_t* bytes, std::size_t size) {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto first = (reinterpret_cast<std::uintptr_t>(bytes) + page - 1) / page * page;
   const auto end = (reinterpret_cast<std::uintptr_t>(bytes) + size) / page * page;
+  // The pages' own addresses, rounded inward.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 #endif
 }
@@ -134,18 +136,18 @@ std::vector<SdlRenderer::Layer> SdlRenderer::VisibleLayers(const DrawList& list,
   };
 
   const std::vector<DrawList::Batch>& batches = list.batches();
-  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-    layers.push_back({&*batch, 0, false});
-    const bool opaque =
-        !batch->texture ||
-        (batch->texture->upload && static_cast<SdlUpload&>(*batch->texture->upload).opaque);
-    const Rect& clip = batch->clip;
+  for (std::size_t at = batches.size(); at > 0; --at) {
+    const DrawList::Batch& batch = batches[at - 1];
+    layers.push_back({&batch, 0, false});
+    const bool opaque = !batch.texture || (batch.texture->upload &&
+                                           static_cast<SdlUpload&>(*batch.texture->upload).opaque);
+    const Rect& clip = batch.clip;
     if (!opaque || clip.min.x > canvas.min.x || clip.min.y > canvas.min.y ||
         clip.max.x < canvas.max.x || clip.max.y < canvas.max.y) {
       continue;
     }
-    for (std::size_t quad = batch->count; quad > 0; --quad) {
-      if (hidden(list.quads()[batch->first + quad - 1])) {
+    for (std::size_t quad = batch.count; quad > 0; --quad) {
+      if (hidden(list.quads()[batch.first + quad - 1])) {
         layers.back().skipped = quad - 1;
         layers.back().covers = true;
         std::ranges::reverse(layers);
