@@ -17,7 +17,7 @@ constexpr float kRingWidth = 128;
 void AIObj::InitAi(const Spawn& spawn, Vec2 pos) {
   const std::string_view spec = spawn.ai.empty() ? "AttackBase" : spawn.ai;
   _ai = BehaviourFactory::Create(spec);
-  _movesInKeep = true;
+  UpdateKeepAgain();
   if (!_ai) {
     LogError("faild to create ai : {0}", spec);
     _curpos = pos;
@@ -48,7 +48,7 @@ void AIObj::UpdateCreate() {
 }
 
 void AIObj::UpdateKeep() {
-  if (_ai && _movesInKeep) _ai->MoveKeep();
+  if (_ai) _ai->MoveKeep();
 }
 
 void AIObj::UpdateDelete() {

@@ -31,7 +31,7 @@ class AIObj : public ColObj {
   void SkipCreate();
 
   // Said by a behaviour that does nothing in KEEP, so that it is no longer asked in this life.
-  void StopMovingInKeep() { _movesInKeep = false; }
+  void StopMovingInKeep() { SkipUpdateKeep(); }
 
   void Step();
 
@@ -69,7 +69,6 @@ class AIObj : public ColObj {
  private:
   float _fullScale = 1;
   std::optional<float> _growth;  // from 0 to 1, while the spawn ring shows
-  bool _movesInKeep = true;      // the behaviour's MoveKeep may do something
 };
 
 }  // namespace lumenwick

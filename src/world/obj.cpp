@@ -56,7 +56,7 @@ void Obj::SetSprDirType(eSprDirType type) {
   switch (m_status) {
     case eObjStatus::CREATE: UpdateCreate(); break;
     case eObjStatus::KEEP:
-      UpdateKeep();
+      if (_keepsUpdating) UpdateKeep();
       Move();
       break;
     case eObjStatus::DELETE: UpdateDelete(); break;

@@ -92,6 +92,9 @@ class Obj : public SceneObject {
   virtual void OnChangeStatus(eObjStatus /*status*/) {}
   virtual void UpdateCreate() {}
   virtual void UpdateKeep() {}
+  // Said by a kind whose UpdateKeep has nothing left to do in this life, which saves the call.
+  void SkipUpdateKeep() { _keepsUpdating = false; }
+  void UpdateKeepAgain() { _keepsUpdating = true; }
   virtual void UpdateDelete() {}
 
   void Move();
@@ -116,6 +119,7 @@ class Obj : public SceneObject {
   Vec2 Heading();
 
   eObjStatus m_status = eObjStatus::DESTROYED;
+  bool _keepsUpdating = true;
   eSprDirType sprdirtype = eSprDirType::ALWAYS_UP;
   float _statusstarttime = 0;
   std::uint32_t _life = 0;
