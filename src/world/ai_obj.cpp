@@ -34,13 +34,6 @@ void AIObj::SkipCreate() {
   if (_ai) _ai->PostCreate();
 }
 
-void AIObj::Step() {
-  Obj::Step();
-  PostUpdate();
-  if (const ColObj* parent = _parent.get(); parent && parent->IsDestroyed()) _parent = {};
-  _anisprobj.Step();
-}
-
 void AIObj::UpdateCreate() {
   if (!GrowsIn() || _statustime() >= kGrowSeconds) return SkipCreate();
   _growth = _statustime() / kGrowSeconds;

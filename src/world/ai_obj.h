@@ -33,7 +33,13 @@ class AIObj : public ColObj {
   // Said by a behaviour that does nothing in KEEP, so that it is no longer asked in this life.
   void StopMovingInKeep() { SkipUpdateKeep(); }
 
-  void Step();
+  // In the pool's loop, so that a bullet's step costs one call.
+  void Step() {
+    Obj::Step();
+    PostUpdate();
+    if (const ColObj* parent = _parent.get(); parent && parent->IsDestroyed()) _parent = {};
+    _anisprobj.Step();
+  }
 
  protected:
   // Takes what enemy and bullet rows have in common.
