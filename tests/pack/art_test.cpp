@@ -80,6 +80,14 @@ TEST_F(Art, WhatOnePageCannotHoldSpillsOntoASmallerOne) {
   EXPECT_EQ(pages[1].width, 2000 + 2 * kGutter);
 }
 
+TEST_F(Art, APageHasEvenSidesSoThatItCanBeKeptAtHalfSize) {
+  WriteDrawing("art/a/a.svg", 3, 1, "");
+  const auto pages = LayOutAtlas(Sprites("a a.svg density=1 page=sky"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0].width, 3 + 2 * kGutter + 1);
+  EXPECT_EQ(pages[0].height, 1 + 2 * kGutter + 1);
+}
+
 TEST_F(Art, APictureTooLargeForAContactSheetGetsOneToItself) {
   WriteDrawing("art/a/sky.svg", 640, 960, "");
   WriteDrawing("art/a/road.svg", 960, 10, "");

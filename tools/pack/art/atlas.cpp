@@ -39,6 +39,9 @@ Packing Pack(const std::vector<const Sprite*>& sprites, int width) {
     packing.page.width = std::max(packing.page.width, rect.x + rect.w);
     packing.page.height = std::max(packing.page.height, rect.y + rect.h);
   }
+  // Even sides, so that a window may keep the page at half its size.
+  packing.page.width += packing.page.width % 2;
+  packing.page.height += packing.page.height % 2;
   return packing;
 }
 
