@@ -167,8 +167,10 @@ TEST(Mix, MusicStartsPausesSwitchesAndStopsWithoutAClick) {
   const Hearing hearing = record.Hear();
   Report("music", hearing);
   EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
-  EXPECT_LT(record.Between(pausedFrom + 0.1, pausedTo).Hear().peak, -90);
-  EXPECT_LT(record.Between(stopped + 0.1, stopped + 0.5).Hear().peak, -90);
+  // The marks are where the record stood when each was asked, which lags the mix by a buffer or
+  // two; the fades take 10 and 30 ms after that.
+  EXPECT_LT(record.Between(pausedFrom + 0.15, pausedTo).Hear().peak, -90);
+  EXPECT_LT(record.Between(stopped + 0.15, stopped + 0.5).Hear().peak, -90);
   EXPECT_NEAR(record.Between(pausedTo + 0.1, pausedTo + 0.9).Hear().integrated, kMusic, 4);
 }
 

@@ -127,19 +127,29 @@ Recorder::Recorder(const std::string& name)
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
   _audio = OpenAudio(_assets);
-  _opened = std::chrono::steady_clock::now();
 }
 
 Recorder::~Recorder() = default;
 
+// A busy machine can hold the device's thread back, and then the record falls behind the clock:
+// the frames wait for it, so that what they ask lands where the record stands.
 void Recorder::Pace() {
   using Frame = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
+  constexpr double kAhead = 0.1;  // seconds that the frames may run before the record
   if (_frames == 0) _start = std::chrono::steady_clock::now();
   std::this_thread::sleep_until(_start + Frame(++_frames));
+  const double due = static_cast<double>(_frames) / 60 - kAhead;
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (Now() < due && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 double Recorder::Now() const {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - _opened).count();
+  std::error_code unwritten;
+  const auto bytes = std::filesystem::file_size(_file, unwritten);
+  if (unwritten) return 0;
+  return static_cast<double>(bytes) / (sizeof(std::int16_t) * kChannels * kRate);
 }
 
 Record Recorder::Finish() {

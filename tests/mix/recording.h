@@ -46,7 +46,8 @@ class Recorder {
   // Waits until the next frame is due, at 60 a second of real time from the first call.
   void Pace();
 
-  // Where the record stands, give or take a buffer: seconds since the device opened.
+  // Where the record stands, in seconds: what the device has written so far, which is at most a
+  // buffer or two behind what it has mixed.
   double Now() const;
 
   // Closes the device, and takes what it wrote.
@@ -56,7 +57,6 @@ class Recorder {
   std::filesystem::path _file;
   Assets _assets;
   std::unique_ptr<Audio> _audio;
-  std::chrono::steady_clock::time_point _opened;
   std::chrono::steady_clock::time_point _start;
   int _frames = 0;
 };
