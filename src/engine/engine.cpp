@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <utility>
+
 #include "engine/backend/key_value_store.h"
 #include "engine/backend/renderer.h"
 
@@ -15,16 +17,25 @@ void Engine::SetCanvasLift(float lift) {
   _instance->FitViewport();
 }
 
-Bitmap Engine::Capture() {
-  const Viewport& view = viewport();
+namespace {
+
+PixelRect CanvasOnScreen(const Viewport& view) {
   const Vec2 corner = view.ToScreen({-view.canvas.x / 2, view.canvas.y / 2});
   const Vec2 size = view.canvas * view.scale;
   const auto round = [](float pixels) { return FloorToInt(pixels + 0.5f); };
+  return {round(corner.x), round(view.screen.y - corner.y), round(size.x), round(size.y)};
+}
+
+}  // namespace
+
+Bitmap Engine::Capture() {
+  _instance->_captureWanted = false;
+  std::optional<Bitmap> drawn = std::exchange(_instance->_captured, std::nullopt);
+  if (drawn && _instance->_capturedAt == clock().framesEnded) return *std::move(drawn);
   renderer().WaitForPictures(true);  // a picture to keep has to be whole
-  renderer().Render(_instance->Compose(), view);
+  renderer().Render(_instance->Compose(), viewport());
   renderer().WaitForPictures(false);
-  return renderer().ReadPixels(
-      {round(corner.x), round(view.screen.y - corner.y), round(size.x), round(size.y)});
+  return renderer().ReadPixels(CanvasOnScreen(viewport()));
 }
 
 void Engine::BeginFrame(float seconds, std::span<const InputEvent> input) {
@@ -36,6 +47,10 @@ void Engine::BeginFrame(float seconds, std::span<const InputEvent> input) {
 
 void Engine::Draw() {
   _backends.renderer.Render(Compose(), _viewport);
+  if (std::exchange(_captureWanted, false) && _backends.renderer.DrewWhole()) {
+    _captured = _backends.renderer.ReadPixels(CanvasOnScreen(_viewport));
+    _capturedAt = _clock.framesEnded + 1;  // this frame's, once it has ended
+  }
   _backends.renderer.Present();
 }
 

@@ -1,6 +1,7 @@
 // The running engine: its clock, routines, scene and back ends, and the phases of a frame.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/canvas/glyph_cache.h"
@@ -62,6 +63,9 @@ class Engine {
 
   // The canvas as the scene stands at this moment, at the screen's resolution.
   static Bitmap Capture();
+  // Has this frame's drawing read back for a Capture at its end, which then neither waits for
+  // pictures nor draws the scene again, if that drawing showed every picture whole.
+  static void CaptureThisFrame() { _instance->_captureWanted = true; }
 
   // The phases of a frame, in order. A run without a window may leave Draw out.
   void BeginFrame(float seconds, std::span<const InputEvent> input);
@@ -95,6 +99,9 @@ class Engine {
   bool _backKeyDown = false;
   GlyphCache _glyphs{_backends.fonts};
   DrawList _drawList;
+  bool _captureWanted = false;
+  std::optional<Bitmap> _captured;  // read back from the frame that ended last
+  double _capturedAt = 0;           // that frame's number
   Scheduler _scheduler;
   Scene _scene;
 };

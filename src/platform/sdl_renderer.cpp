@@ -83,6 +83,7 @@ Vec2 SdlRenderer::ScreenSize() const {
 
 void SdlRenderer::Render(const DrawList& list, const Viewport& viewport) {
   _pagesToUpload = _waitForPictures ? std::numeric_limits<int>::max() : kPagesUploadedAFrame;
+  _drewWhole = true;
   _pixelsToAUnit = viewport.scale;
   const std::vector<Layer> layers = VisibleLayers(list, viewport);
   // The surround is all that the canvas leaves of the screen, and it is cleared only when there
@@ -227,6 +228,7 @@ std::optional<SdlRenderer::Picture> SdlRenderer::Uploaded(const Texture& texture
       upload->halved = pixels->halved;
     }
   }
+  if (!upload || (upload->halved && !halve)) _drewWhole = false;
   if (!upload) return std::nullopt;
   return Picture{upload->texture.get(), upload->opaque};
 }

@@ -22,6 +22,7 @@ class SdlRenderer final : public Renderer {
   Vec2 ScreenSize() const override;
   void Render(const DrawList& list, const Viewport& viewport) override;
   void WaitForPictures(bool wait) override { _waitForPictures = wait; }
+  bool DrewWhole() const override { return _drewWhole; }
   void Foresee(const Texture& page) override;
   Bitmap ReadPixels(const PixelRect& area) override;
   void Present() override;
@@ -49,6 +50,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<PageDecoder> _pages;
   Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
   bool _waitForPictures = false;
+  bool _drewWhole = true;    // in the last frame
   int _pagesToUpload = 0;    // left in this frame
   float _pixelsToAUnit = 0;  // of the last frame, and 0 before the first
   std::vector<const Texture*> _foreseen;

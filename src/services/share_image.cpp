@@ -43,6 +43,7 @@ void ShareImage::SaveScreenShot(Node* cg) {
 Routine ShareImage::SaveScreenShotProc(Node* cg) {
   textureok = false;
   if (cg) cg->alpha = 0;
+  Engine::CaptureThisFrame();
   co_await EndOfFrame();
   texture = Engine::Capture();
   if (cg) cg->alpha = 1;

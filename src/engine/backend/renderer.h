@@ -24,6 +24,9 @@ class Renderer {
   // rather than keep the frame waiting. While `wait` holds, every frame is drawn whole.
   virtual void WaitForPictures(bool /*wait*/) {}
 
+  // Whether the last frame rendered showed every picture as a waiting one would have.
+  virtual bool DrewWhole() const { return true; }
+
   // Makes the page ready ahead of its first drawing, pages foreseen earlier first. The texture
   // lives as long as the renderer.
   virtual void Foresee(const Texture& /*page*/) {}
