@@ -119,11 +119,17 @@ void Harness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     // As in the window, the start-up steps wait for the loading page's pictures.
     const bool startingUp = SystemRoot::IsStartingUp();
-    if (_timeFrames) _watch.Begin();
-    _game->Frame(kFrameTime, _input, /*draw=*/false);
     if (_timeFrames) {
-      Render(/*waitForPictures=*/startingUp);
+      // Drawn by the game itself, so that a screenshot to share is taken as in the window.
+      Renderer& renderer = *_machine->renderer;
+      renderer.WaitForPictures(startingUp);
+      _watch.Begin();
+      _game->Frame(kFrameTime, _input, /*draw=*/true);
+      renderer.ReadPixels({0, 0, 1, 1});  // a driver may put the work off until someone looks
       _watch.End();
+      renderer.WaitForPictures(false);
+    } else {
+      _game->Frame(kFrameTime, _input, /*draw=*/false);
     }
     _input.clear();
     ++_frame;
