@@ -82,7 +82,8 @@ class Records {
   static constexpr std::size_t kLargestCloudBlob = 256 * 1024;
 
   // All progress as one enciphered text, and back. A blob that is refused changes nothing: one
-  // that is too large, or holds a value beyond a record's bounds or more skins than there are.
+  // that is too large, that holds a member of another type than is written, a value beyond a
+  // record's bounds, or more skins than there are.
   std::string SerializeCloud();
   bool DeserializeCloud(std::string_view str);
 
