@@ -1,9 +1,11 @@
 #include "platform/local_services.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/log.h"
 #include "platform/database.h"
+#include "platform/services_file.h"
 #include "support/scratch_folder.h"
 
 namespace lumenwick {
@@ -137,6 +139,20 @@ TEST_F(LocalServicesTest, AnyFailureIsAnsweredAsOne) {
   }
   std::filesystem::current_path(home);
   EXPECT_EQ(answer, false);
+}
+
+// A forged row of many megabytes is refused without being taken into memory.
+TEST_F(LocalServicesTest, ASnapshotTooLargeIsRefusedUnread) {
+  constexpr std::size_t kForged = 8 << 20;
+  ServicesFile file(folder / "services.db", "ann", {});
+  file.WriteSnapshot("save", {std::string(GameServices::kLargestSnapshot, 'a')});
+  EXPECT_EQ(file.ReadSnapshot("save")->size(), GameServices::kLargestSnapshot);
+  file.WriteSnapshot("save", {std::string(kForged, 'a')});
+
+  const std::int64_t before = sqlite3_memory_used();
+  sqlite3_memory_highwater(/*resetFlag=*/1);
+  EXPECT_THROW(file.ReadSnapshot("save"), std::length_error);
+  EXPECT_LT(sqlite3_memory_highwater(0) - before, std::int64_t{GameServices::kLargestSnapshot});
 }
 
 TEST_F(LocalServicesTest, QuittingTakesAFewSecondsWhateverIsLeft) {
