@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "engine/log.h"
 #include "platform/database.h"
 #include "platform/services_file.h"
@@ -11,10 +13,16 @@
 namespace lumenwick {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::Optional;
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class LocalServicesTest : public testing::Test {
  protected:
@@ -139,6 +147,30 @@ TEST_F(LocalServicesTest, AnyFailureIsAnsweredAsOne) {
   }
   std::filesystem::current_path(home);
   EXPECT_EQ(answer, false);
+}
+
+// Once, sign-in said "try again later" for as long as the file stayed what it was.
+TEST_F(LocalServicesTest, AFileThatIsNotOursIsSetAsideAndAFreshOneStarted) {
+  const fs::path file = folder / "services.db";
+  struct Forgery {
+    std::function<void()> make;
+    std::string kept;  // of it, in the file that is set aside
+  };
+  const Forgery forgeries[] = {
+      {[&] { std::ofstream(file) << "not a database, though as long as the header of one"; },
+       "not a database"},
+      {[&] { Database(file).RunScript("CREATE TABLE player (name TEXT, since INTEGER)"); },
+       "since INTEGER"}};
+  for (int number = 1; const auto& [make, kept] : forgeries) {
+    make();
+    LocalServices& ann = SignIn("ann");
+    EXPECT_TRUE(ann.IsSignedIn()) << kept;
+    EXPECT_TRUE(Report(ann, "score", 5)) << kept;
+    const std::string aside = Contents(folder / fmt::format("services.db.damaged-{}", number++));
+    EXPECT_NE(aside.find(kept), std::string::npos) << kept;
+    clients.clear();
+    fs::remove(file);
+  }
 }
 
 // A forged row of many megabytes is refused without being taken into memory.
