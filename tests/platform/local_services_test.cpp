@@ -187,17 +187,17 @@ TEST_F(LocalServicesTest, ASnapshotTooLargeIsRefusedUnread) {
   EXPECT_LT(sqlite3_memory_highwater(0) - before, std::int64_t{GameServices::kLargestSnapshot});
 }
 
-TEST_F(LocalServicesTest, QuittingTakesAFewSecondsWhateverIsLeft) {
+// The game is gone within 2 s of the player's quitting, of which all but the services take a few
+// tenths of a second.
+TEST_F(LocalServicesTest, QuittingTakesUnderTwoSecondsWhateverIsLeft) {
   Database intruder(folder / "services.db");
   intruder.Run("BEGIN EXCLUSIVE");
+  LocalServices& client = Connect({.player = "ann", .patience = 60s});
+  for (int request = 0; request < 100; ++request) client.SignIn([](bool) {});
+  std::this_thread::sleep_for(100ms);  // so that the first one is waiting for the file
   const auto begun = std::chrono::steady_clock::now();
-  {
-    LocalServices& client = Connect({.player = "ann", .patience = 60s});
-    for (int request = 0; request < 100; ++request) client.SignIn([](bool) {});
-    std::this_thread::sleep_for(100ms);  // so that the first one is waiting for the file
-    clients.clear();
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, Worker::kGrace + 1s);
+  clients.clear();
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s - 300ms);
   intruder.Run("ROLLBACK");
 }
 
