@@ -24,6 +24,9 @@ class Worker {
   // Goes on with the jobs that are left for kGrace at most and drops the others, and every ending.
   ~Worker();
 
+  // Starts that grace now, so that it runs while the rest of the program shuts down.
+  void BeginQuitting();
+
   // A job that throws has no ending but a line in the log; it should catch what it can answer.
   void Post(Job job);
   void WaitUntilIdle();
