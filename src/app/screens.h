@@ -34,6 +34,11 @@ class Screens {
   // The message box: a notice, and a question whose action runs on Yes.
   virtual void ShowNotice(std::string_view /*title*/, std::string_view /*text*/) {}
   virtual void Ask(std::string_view /*text*/, const std::function<void()>& /*action*/) {}
+  // A notice that lasts while it is in the box. `answered` runs once the player has answered it,
+  // and not when a later message or a change of page takes it away.
+  virtual Routine Notice(std::string_view /*text*/, const std::function<void()>& /*answered*/) {
+    return {};
+  }
 
   // Dialogs that decide for themselves whether to open.
   static constexpr int kMoveHint = 1;

@@ -1,24 +1,42 @@
 #include "app/store_notices.h"
 
+#include <utility>
+
 #include "app/resource_mgr.h"
+#include "app/screens.h"
 #include "app/system_root.h"
-#include "app/util.h"
-#include "engine/backend/key_value_store.h"
 #include "engine/engine.h"
 
 namespace lumenwick {
+namespace {
+
+using enum KeyValueStore::eTrouble;
+
+// The text of each trouble.
+constexpr std::pair<KeyValueStore::eTrouble, const char*> kTexts[] = {
+    {Damaged, "storedamaged"},
+    {Unwritable, "storeunwritable"},
+    {Unreadable, "storeunreadable"},
+};
+
+const char* TextOf(KeyValueStore::eTrouble trouble) {
+  for (const auto& [kind, text] : kTexts) {
+    if (kind == trouble) return text;
+  }
+  return "";
+}
+
+}  // namespace
 
 void StoreNotices::Update() {
-  if (!SystemRoot::IsCurrentPage("start") || SystemRoot::IsChangingPage() || SystemRoot::TopDlg()) {
+  if (_notice.IsRunning() || !SystemRoot::IsCurrentPage("start") || SystemRoot::IsChangingPage() ||
+      SystemRoot::TopDlg()) {
     return;
   }
-  if (const auto trouble = Engine::store().TakeTrouble()) {
-    using enum KeyValueStore::eTrouble;
-    const char* text = "storeunwritable";
-    if (trouble == Damaged) text = "storedamaged";
-    if (trouble == Unreadable) text = "storeunreadable";
-    Util::ShowMsgDlg(ResourceMgr.LocalText(text));
-  }
+  if (!_untold) _untold = Engine::store().TakeTrouble();
+  if (!_untold) return;
+  _notice = StartRoutine(Screens::instance->Notice(ResourceMgr.LocalText(TextOf(*_untold)),
+                                                   [this] { _untold.reset(); }));
 }
 
 }  // namespace lumenwick

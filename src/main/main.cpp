@@ -155,6 +155,7 @@ void Play(const Options& options) {
     game.Frame(seconds, input.Poll(), /*draw=*/true);
     watch.End();
   }
+  services.BeginQuitting();
 }
 
 }  // namespace

@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "platform/damaged_file.h"
 #include "platform/services_file.h"
 
 namespace lumenwick {
+
+namespace {
+
+void TellSetAside(const std::optional<std::filesystem::path>& aside) {
+  if (aside) LogWarning("the damaged services file is kept as {}", aside->string());
+}
+
+}  // namespace
 
 LocalServices::LocalServices(Options options)
     : _options(std::move(options)), _player{_options.player, _options.player} {}
@@ -17,17 +26,32 @@ void LocalServices::Request(bool allowed, Completion<Answer> done, Visit visit) 
   _worker.Post([=, this]() -> Worker::Ending {
     if (!allowed) return [done] { done({}); };
     std::string cause;
-    try {
-      // Quitting cuts a wait short.
-      ServicesFile file(_options.file, _player.id,
-                        [this, deadline] { return std::min(deadline, _worker.quitBy()); });
-      return [done, answer = visit(file)] { done(answer); };
-    } catch (const std::exception& error) {
-      cause = error.what();
-    } catch (...) {
-      cause = "an unknown error";
+    std::optional<std::filesystem::path> aside;
+    // A file that is not ours is set aside, and the request goes to a fresh one.
+    for (bool fresh = false;; fresh = true) {
+      try {
+        // Quitting cuts a wait short.
+        ServicesFile file(_options.file, _player.id,
+                          [this, deadline] { return std::min(deadline, _worker.quitBy()); });
+        return [done, aside, answer = visit(file)] {
+          TellSetAside(aside);
+          done(answer);
+        };
+      } catch (const DatabaseError& error) {
+        cause = error.what();
+        if (!error.damaged || fresh) break;
+        aside = SetAsideDamaged(_options.file);
+        if (!aside) break;
+      } catch (const std::exception& error) {
+        cause = error.what();
+        break;
+      } catch (...) {
+        cause = "an unknown error";
+        break;
+      }
     }
-    return [this, done, cause] {
+    return [this, done, aside, cause] {
+      TellSetAside(aside);
       LogWarning("cannot reach the services in {}: {}", _options.file.string(), cause);
       done({});
     };

@@ -25,6 +25,9 @@ class LocalServices final : public GameServices {
 
   explicit LocalServices(Options options);
 
+  // What is left to send gets a short while from now, while the rest of the game shuts down.
+  void BeginQuitting() { _worker.BeginQuitting(); }
+
   void Activate(Catalogue catalogue) override { _catalogue = std::move(catalogue); }
   void DeliverCompletions() override;
 

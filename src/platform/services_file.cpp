@@ -1,5 +1,7 @@
 #include "platform/services_file.h"
 
+#include <fmt/core.h>
+
 namespace lumenwick {
 namespace {
 
@@ -70,10 +72,21 @@ void ServicesFile::WriteSnapshot(std::string_view name, const GameServices::Snap
                 snapshot.playedSeconds);
 }
 
+// The bytes are taken only once their length is known, so that a forged row costs nothing.
 std::optional<std::string> ServicesFile::ReadSnapshot(std::string_view name) {
-  constexpr const char* kSql = "SELECT bytes FROM snapshot WHERE player = ? AND name = ?";
-  Statement row = _database.Query(kSql, _player, name);
-  return row.Next() ? std::optional(row.Bytes(0)) : std::nullopt;
+  constexpr const char* kSql = R"(
+    SELECT length(bytes), CASE WHEN length(bytes) <= ?3 THEN bytes END
+    FROM snapshot WHERE player = ?1 AND name = ?2)";
+  constexpr std::size_t kLargest = GameServices::kLargestSnapshot;
+  Statement row = _database.Query(kSql, _player, name, kLargest);
+  if (!row.Next()) return std::nullopt;
+  // Of characters, for a value that another program stored as text.
+  const std::int64_t length = row.Integer(0);
+  std::string bytes = length <= std::int64_t{kLargest} ? row.Bytes(1) : "";
+  if (length > std::int64_t{kLargest} || bytes.size() > kLargest) {
+    throw std::length_error(fmt::format("its snapshot {} is over {} bytes", name, kLargest));
+  }
+  return bytes;
 }
 
 }  // namespace lumenwick

@@ -1,5 +1,6 @@
 #include "platform/worker.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -23,12 +24,16 @@ Worker::Ending Failure(const std::exception_ptr& thrown) {
 }  // namespace
 
 Worker::~Worker() {
+  BeginQuitting();
+  _thread.join();
+}
+
+void Worker::BeginQuitting() {
   {
     const std::scoped_lock lock(_mutex);
-    _quitBy = Clock::now() + kGrace;
+    _quitBy = std::min(_quitBy, Clock::now() + kGrace);
   }
   _changed.notify_all();
-  _thread.join();
 }
 
 void Worker::Post(Job job) {

@@ -17,11 +17,15 @@ class Worker {
   using Ending = std::function<void()>;
   using Job = std::function<Ending()>;
 
-  // How long quitting goes on with the jobs that are left.
-  static constexpr std::chrono::seconds kGrace{2};
+  // How long quitting goes on with the jobs that are left: the rest of the game's quit takes a
+  // few tenths of a second, and the whole of it should be over within 2 s.
+  static constexpr std::chrono::milliseconds kGrace{1500};
 
   // Goes on with the jobs that are left for kGrace at most and drops the others, and every ending.
   ~Worker();
+
+  // Starts that grace now, so that it runs while the rest of the program shuts down.
+  void BeginQuitting();
 
   // A job that throws has no ending but a line in the log; it should catch what it can answer.
   void Post(Job job);

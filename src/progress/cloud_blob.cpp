@@ -108,11 +108,13 @@ class Reader {
   void Skin(const std::string& name, int /*chrid*/) { Record(Stored<int>(name)); }
 
   void OwnedSkins() {
+    // A list of ids, or the blob is not ours: anything else would clear every bought skin.
     const nlohmann::json* list = Member(kOwnedSkins);
-    _sound &= list && !list->is_null();
-    if (list && list->is_array() && std::all_of(list->begin(), list->end(), IsInt)) {
-      list->get_to(_ownedSkins);
+    if (!list || !list->is_array() || !std::all_of(list->begin(), list->end(), IsInt)) {
+      _sound = false;
+      return;
     }
+    list->get_to(_ownedSkins);
     // A real list names each skin once; an id of no skin is left out.
     const std::vector<int> extra = ExtraSkins();
     _sound &= _ownedSkins.size() <= extra.size();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/game_shape.h"
+#include "engine/backend/game_services.h"
 #include "progress/stored.h"
 
 namespace lumenwick {
@@ -79,10 +80,11 @@ class Records {
   static void ResetAllRecords() { Engine::store().EraseAll(); }
 
   // Bytes. Over ten times the largest that this game can write, which a test measures: 19 kB.
-  static constexpr std::size_t kLargestCloudBlob = 256 * 1024;
+  static constexpr std::size_t kLargestCloudBlob = GameServices::kLargestSnapshot;
 
   // All progress as one enciphered text, and back. A blob that is refused changes nothing: one
-  // that is too large, or holds a value beyond a record's bounds or more skins than there are.
+  // that is too large, that holds a member of another type than is written, a value beyond a
+  // record's bounds, or more skins than there are.
   std::string SerializeCloud();
   bool DeserializeCloud(std::string_view str);
 

@@ -28,6 +28,10 @@ void UIScreens::Ask(std::string_view text, const std::function<void()>& action) 
   UIDlgMsg::Show("", text, action);
 }
 
+Routine UIScreens::Notice(std::string_view text, const std::function<void()>& answered) {
+  return UIDlgMsg::Notice("", std::string(text), answered);
+}
+
 void UIScreens::OfferTutorial(int hint) { UIDlgTutorial::instance->Init(hint); }
 void UIScreens::OpenStory(std::string_view path) { UIDlgStory::instance->Init(path); }
 

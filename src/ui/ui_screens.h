@@ -15,6 +15,7 @@ class UIScreens final : public Screens {
 
   void ShowNotice(std::string_view title, std::string_view text) override;
   void Ask(std::string_view text, const std::function<void()>& action) override;
+  Routine Notice(std::string_view text, const std::function<void()>& answered) override;
 
   void OfferTutorial(int hint) override;
   void OpenStory(std::string_view path) override;

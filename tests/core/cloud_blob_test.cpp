@@ -66,18 +66,34 @@ TEST_F(CloudBlob, CarriesEveryMemberOutAndBack) {
   EXPECT_FALSE(SaveData.opt_sound);
 }
 
-TEST_F(CloudBlob, MayLackARecordOrHoldAnOddListOfSkins) {
-  for (const char* list : {"[]", "[101, \"x\"]", "[101, 4294967296]", "101"}) {
-    Json json = Saved();
-    json.erase("gold");
-    json["ownedchrskinlist"] = Json::parse(list);
-    SaveData.gold = 70;
-    SaveData.SetOwnedChrSkin(101, true);
+TEST_F(CloudBlob, MayLackARecordOrOwnNoSkin) {
+  Json json = Saved();
+  json.erase("gold");
+  json["ownedchrskinlist"] = Json::array();
+  SaveData.gold = 70;
+  SaveData.SetOwnedChrSkin(101, true);
 
-    EXPECT_TRUE(Load(json)) << list;
-    EXPECT_EQ(SaveData.gold, 0);
-    EXPECT_FALSE(SaveData.ownedchrskin(101)) << list;
+  EXPECT_TRUE(Load(json));
+  EXPECT_EQ(SaveData.gold, 0);
+  EXPECT_FALSE(SaveData.ownedchrskin(101));
+}
+
+// Taken as no skins at all, each of these once cleared every skin that had been bought.
+TEST_F(CloudBlob, ASkinListOfAnotherTypeIsRefusedAndTheBoughtSkinsStay) {
+  const Json sound = Saved();
+  SaveData.SetOwnedChrSkin(101, true);
+  SaveData.SetOwnedChrSkin(103, true);
+  const auto before = store.values();
+
+  for (const char* list :
+       {R"("101,203")", R"({"101": true})", R"(["101"])", "[101.0]", "[[101]]", "101", "true",
+        "[true]", "[null]", R"([101, "x"])", "[101, 4294967296]", "[101, -2147483649]"}) {
+    Json json = sound;
+    json["ownedchrskinlist"] = Json::parse(list);
+    EXPECT_FALSE(Load(json)) << list;
   }
+  EXPECT_EQ(store.values(), before);
+  EXPECT_TRUE(SaveData.ownedchrskin(101) && SaveData.ownedchrskin(103));
 }
 
 TEST_F(CloudBlob, KeepsOnlySkinsThatExist) {

@@ -7,8 +7,13 @@
 namespace lumenwick {
 namespace {
 
+// Each notice is answered at once.
 struct Notices final : Screens {
-  void ShowNotice(std::string_view /*title*/, std::string_view text) override { shown += text; }
+  Routine Notice(std::string_view text, const std::function<void()>& answered) override {
+    shown += text;
+    answered();
+    return {};
+  }
 
   std::string shown;
 };

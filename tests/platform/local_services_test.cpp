@@ -1,18 +1,28 @@
 #include "platform/local_services.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <fstream>
 
 #include "engine/log.h"
 #include "platform/database.h"
+#include "platform/services_file.h"
 #include "support/scratch_folder.h"
 
 namespace lumenwick {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::Optional;
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class LocalServicesTest : public testing::Test {
  protected:
@@ -139,17 +149,55 @@ TEST_F(LocalServicesTest, AnyFailureIsAnsweredAsOne) {
   EXPECT_EQ(answer, false);
 }
 
-TEST_F(LocalServicesTest, QuittingTakesAFewSecondsWhateverIsLeft) {
+// Once, sign-in said "try again later" for as long as the file stayed what it was.
+TEST_F(LocalServicesTest, AFileThatIsNotOursIsSetAsideAndAFreshOneStarted) {
+  const fs::path file = folder / "services.db";
+  struct Forgery {
+    std::function<void()> make;
+    std::string kept;  // of it, in the file that is set aside
+  };
+  const Forgery forgeries[] = {
+      {[&] { std::ofstream(file) << "not a database, though as long as the header of one"; },
+       "not a database"},
+      {[&] { Database(file).RunScript("CREATE TABLE player (name TEXT, since INTEGER)"); },
+       "since INTEGER"}};
+  for (int number = 1; const auto& [make, kept] : forgeries) {
+    make();
+    LocalServices& ann = SignIn("ann");
+    EXPECT_TRUE(ann.IsSignedIn()) << kept;
+    EXPECT_TRUE(Report(ann, "score", 5)) << kept;
+    const std::string aside = Contents(folder / fmt::format("services.db.damaged-{}", number++));
+    EXPECT_NE(aside.find(kept), std::string::npos) << kept;
+    clients.clear();
+    fs::remove(file);
+  }
+}
+
+// A forged row of many megabytes is refused without being taken into memory.
+TEST_F(LocalServicesTest, ASnapshotTooLargeIsRefusedUnread) {
+  constexpr std::size_t kForged = 8 << 20;
+  ServicesFile file(folder / "services.db", "ann", {});
+  file.WriteSnapshot("save", {std::string(GameServices::kLargestSnapshot, 'a')});
+  EXPECT_EQ(file.ReadSnapshot("save")->size(), GameServices::kLargestSnapshot);
+  file.WriteSnapshot("save", {std::string(kForged, 'a')});
+
+  const std::int64_t before = sqlite3_memory_used();
+  sqlite3_memory_highwater(/*resetFlag=*/1);
+  EXPECT_THROW(file.ReadSnapshot("save"), std::length_error);
+  EXPECT_LT(sqlite3_memory_highwater(0) - before, std::int64_t{GameServices::kLargestSnapshot});
+}
+
+// The game is gone within 2 s of the player's quitting, of which all but the services take a few
+// tenths of a second.
+TEST_F(LocalServicesTest, QuittingTakesUnderTwoSecondsWhateverIsLeft) {
   Database intruder(folder / "services.db");
   intruder.Run("BEGIN EXCLUSIVE");
+  LocalServices& client = Connect({.player = "ann", .patience = 60s});
+  for (int request = 0; request < 100; ++request) client.SignIn([](bool) {});
+  std::this_thread::sleep_for(100ms);  // so that the first one is waiting for the file
   const auto begun = std::chrono::steady_clock::now();
-  {
-    LocalServices& client = Connect({.player = "ann", .patience = 60s});
-    for (int request = 0; request < 100; ++request) client.SignIn([](bool) {});
-    std::this_thread::sleep_for(100ms);  // so that the first one is waiting for the file
-    clients.clear();
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, Worker::kGrace + 1s);
+  clients.clear();
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, 2s - 300ms);
   intruder.Run("ROLLBACK");
 }
 

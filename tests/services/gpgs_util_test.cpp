@@ -68,18 +68,23 @@ TEST_F(GPGSUtilTest, AFileOutOfReachFailsTheSignInAndIsLeftAlone) {
   expectFailure("cannot be opened");
 
   std::filesystem::remove(folder / "shared");
-  folder.Write(kServicesFile, "something else altogether");
-  expectFailure("damaged");
-  EXPECT_EQ(folder.Read(kServicesFile), "something else altogether");
+  {
+    Database intruder(folder / kServicesFile);
+    intruder.Run("BEGIN EXCLUSIVE");
+    expectFailure("locked");
+  }
 
+  // A file that is not ours is no obstacle: it is kept aside, and the sign-in goes to a fresh one.
   std::filesystem::remove(folder / kServicesFile);
-  Database intruder(folder / kServicesFile);
-  intruder.Run("BEGIN EXCLUSIVE");
-  expectFailure("locked");
+  folder.Write(kServicesFile, "something else altogether");
+  GPGSUtil::SignIn();
+  Step(kAWhile);
+  EXPECT_TRUE(GPGSUtil::IsSignedIn());
+  EXPECT_EQ(folder.Read(std::string(kServicesFile) + ".damaged-1"), "something else altogether");
 }
 
 TEST_F(GPGSUtilTest, AFailureDuringAPageChangeIsToldAfterIt) {
-  folder.Write(kServicesFile, "something else altogether");
+  folder.Write("shared", "a file in the folder's place");
   GPGSUtil::SignIn();
   SystemRoot::GoStartPage();
   Step(kAWhile);

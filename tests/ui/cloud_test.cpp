@@ -34,8 +34,8 @@ class CloudTest : public MenuFixture {
   void Save(std::string_view outcome) { Transfer("option_cloudsave", "cloudsaveconfirm", outcome); }
   void Load(std::string_view outcome) { Transfer("option_cloudload", "cloudloadcaution", outcome); }
 
-  // Calls `attempt` while the services file is locked, while it is damaged, and while it cannot be
-  // opened. Afterwards it is as it was.
+  // Calls `attempt` while the services file is locked and while it cannot be opened. Afterwards it
+  // is as it was. (A damaged one is set aside for a fresh one.)
   void WithoutServices(const std::function<void()>& attempt) {
     {
       Database intruder(services);
@@ -43,11 +43,6 @@ class CloudTest : public MenuFixture {
       attempt();
     }
     std::filesystem::rename(services, folder / "aside");
-    folder.Write("services.db", "something else altogether");
-    attempt();
-    EXPECT_EQ(folder.Read("services.db"), "something else altogether");
-
-    std::filesystem::remove(services);
     std::filesystem::create_directory(services);
     attempt();
     std::filesystem::remove(services);

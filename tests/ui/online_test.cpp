@@ -107,9 +107,12 @@ TEST_F(OnlineTest, AchievementsShowTheirStateOrWhyTheyCannot) {
   EXPECT_TRUE(Shows("1 / 20"));
   EXPECT_EQ(SystemRoot::instance->Find("earned")->parent()->name, "hardclear");
 
-  folder.Write("services.db", "something else altogether");
-  reopen();
-  EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicesunreachable")));
+  {
+    Database intruder(folder / "services.db");
+    intruder.Run("BEGIN EXCLUSIVE");
+    reopen();
+    EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicesunreachable")));
+  }
   GPGSUtil::SignOut();
   reopen();
   EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicessignedout")));

@@ -1,6 +1,8 @@
+#include "app/resource_mgr.h"
 #include "app/util.h"
 #include "data/chr_skin_table.h"
 #include "progress/user_data.h"
+#include "ui/dialogs/dlg_msg.h"
 #include "ui/menu_fixture.h"
 #include "world/obj.h"
 
@@ -183,6 +185,36 @@ TEST_F(StartPageTest, EveryNoticeOfTheStoreFitsInEveryLanguage) {
       EXPECT_FALSE(SystemRoot::IsShown("msg")) << language;
     }
   }
+}
+
+// A later message takes the box, as it may, but the notice comes back until OK has been pressed.
+TEST_F(StartPageTest, ANoticeOfTheStoreComesBackUntilItIsAnswered) {
+  const auto notice = [] { return Shows(ResourceMgr.LocalText("storeunwritable")); };
+  Enter();
+  Engine::store().Report(KeyValueStore::eTrouble::Unwritable);
+  Wait(kSettleTime);
+  ASSERT_TRUE(notice());
+
+  Util::ShowMsgDlg(ResourceMgr.LocalText("signinfailed"));
+  Wait(kSettleTime);
+  EXPECT_TRUE(Shows(ResourceMgr.LocalText("signinfailed")) && !notice());
+  Press("msg_ok");
+  EXPECT_TRUE(notice());
+
+  bool yes = false;
+  UIDlgMsg::Show("", "Sign in?", [&yes] { yes = true; });
+  Wait(kSettleTime);
+  Press("msg_yes");
+  EXPECT_TRUE(yes);
+  EXPECT_TRUE(notice());
+
+  SystemRoot::HideAllUI();  // as a change of page does
+  Wait(kSettleTime);
+  EXPECT_TRUE(notice()) << "closing the box is no answer";
+
+  Press("msg_ok");
+  Wait(kSettleTime);
+  EXPECT_FALSE(SystemRoot::IsShown("msg"));
 }
 
 }  // namespace

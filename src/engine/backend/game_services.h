@@ -1,6 +1,7 @@
 // The client of a service that knows the player and keeps boards, achievements and snapshots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -74,6 +75,9 @@ class GameServices {
   virtual void ReportScore(std::string board, std::int64_t value, Completion<bool> done) = 0;
   virtual void LoadScores(std::string board, int rows, Completion<Standings> done) = 0;
   virtual void LoadPlayers(std::vector<std::string> ids, Completion<std::vector<Player>> done) = 0;
+
+  // Bytes. A snapshot that is larger is read as nothing, and never taken into memory.
+  static constexpr std::size_t kLargestSnapshot = 256 * 1024;
 
   // A snapshot is opened before it is committed or read, and need not exist for that.
   virtual void OpenSnapshot(std::string name, Completion<bool> done) = 0;

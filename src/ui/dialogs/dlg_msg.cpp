@@ -32,16 +32,29 @@ UIDlgMsg::UIDlgMsg() : UIDlg("msg", {.pauseonopen = true}) {
 }
 
 Routine UIDlgMsg::Show(std::string title, std::string text, std::function<void(bool)> _result) {
+  const bool ok = !_result;
+  return Run(std::move(title), std::move(text), ok, std::move(_result));
+}
+
+Routine UIDlgMsg::Notice(std::string title, std::string text, Action answered) {
+  return Run(std::move(title), std::move(text), true,
+             [answered = std::move(answered)](bool /*yes*/) {
+               if (answered) answered();
+             });
+}
+
+Routine UIDlgMsg::Run(std::string title, std::string text, bool ok,
+                      std::function<void(bool)> answered) {
   SystemRoot::EscapeTime();
   if (!instance) co_return;
-  SetDlg(title, text, !_result);
+  SetDlg(title, text, ok);
 
   const UIDlgMsg& box = *instance;
   const int mine = box._serial;
   while (box._serial == mine && box.IsActive() && !box._answer) co_await NextFrame();
   if (box._serial != mine || !box._answer) co_return;
 
-  if (_result) _result(*box._answer);
+  if (answered) answered(*box._answer);
   if (box._serial == mine) SystemRoot::HideUI("msg");  // the callback may have shown another
 }
 

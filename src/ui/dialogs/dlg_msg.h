@@ -16,6 +16,9 @@ class UIDlgMsg final : public UIDlg {
   // When another message or a change of page takes the box away, it ends without an answer.
   static Routine Show(std::string title, std::string text, std::function<void(bool)> _result = {});
 
+  // A notice whose `answered` runs once the player has answered it: not when it is taken away.
+  static Routine Notice(std::string title, std::string text, Action answered);
+
   // A question whose `action` runs on Yes, once the box is gone.
   static void Show(std::string_view title, std::string_view text, Action action);
   static Routine ShowProc(std::string title, std::string text, Action action);
@@ -27,6 +30,8 @@ class UIDlgMsg final : public UIDlg {
   void OnClickBack() override;
 
  private:
+  static Routine Run(std::string title, std::string text, bool ok,
+                     std::function<void(bool)> answered);
   void FitFrame();
   void Answer(bool yes);
   Routine CloseIfAbandoned();
