@@ -17,6 +17,7 @@ void StoreNotices::Update() {
     const char* text = "storeunwritable";
     if (trouble == Damaged) text = "storedamaged";
     if (trouble == Unreadable) text = "storeunreadable";
+    if (trouble == Deferred) text = "storedeferred";
     Util::ShowMsgDlg(ResourceMgr.LocalText(text));
   }
 }
