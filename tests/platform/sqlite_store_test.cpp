@@ -31,6 +31,17 @@ class SqliteStoreTest : public testing::Test {
     return row.Next() ? row.Integer(0) : 0;
   }
 
+  // A file of two values, as a second program has left it after `sql`.
+  std::string Tamper(const char* sql) {
+    {
+      SqliteStore store(folder.path());
+      store.Set("gold", 1);
+      store.Set("level", 3);
+    }
+    Database(folder / kFile).Run(sql);
+    return folder.Read(kFile);
+  }
+
   ScratchFolder folder;
   LogListener quiet{[](eLogLevel, std::string_view) {}};
 };
@@ -109,13 +120,7 @@ TEST_F(SqliteStoreTest, SetsEachDamagedFileAsideUntouched) {
 }
 
 TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgress) {
-  {
-    SqliteStore store(folder.path());
-    store.Set("gold", 5);
-    store.Set("total_played", 9);
-  }
-  Database(folder / kFile).Run("ALTER TABLE entry ADD COLUMN note");
-  const std::string before = folder.Read(kFile);
+  const std::string before = Tamper("ALTER TABLE entry ADD COLUMN note");
   {
     SqliteStore store(folder.path());
     store.Set("gold", 6);
@@ -123,7 +128,7 @@ TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgre
     EXPECT_EQ(store.TakeTrouble(), Damaged);
     EXPECT_EQ(store.TakeTrouble(), std::nullopt);
     EXPECT_EQ(Stored(), 6);
-    EXPECT_EQ(Stored("total_played"), 9);
+    EXPECT_EQ(Stored("level"), 3);
   }
   EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
   EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1-wal"));
@@ -266,13 +271,7 @@ TEST_F(SqliteStoreTest, AValueOfTheWrongTypeAloneTakesItsDefault) {
 }
 
 TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileOnceThereIsRoomAndWritesNothingBefore) {
-  {
-    SqliteStore store(folder.path());
-    store.Set("gold", 1);
-    store.Set("level", 3);
-  }
-  Database(folder / kFile).Run("UPDATE entry SET value = 'lots' WHERE key = 'gold'");
-  const std::string before = folder.Read(kFile);
+  const std::string before = Tamper("UPDATE entry SET value = 'lots' WHERE key = 'gold'");
   std::optional<FullDisk> full(std::in_place);
   SqliteStore store(folder.path());
   for (int frame = 0; frame <= SqliteStore::kFramesBetweenRetries; ++frame) store.Commit();
