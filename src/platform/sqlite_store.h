@@ -59,7 +59,7 @@ class SqliteStore final : public KeyValueStore {
 
   bool _unread = false;   // the file may hold progress that we do not know, so it is never written
   bool _copyDue = false;  // of a damaged file, before anything is written over it
-  bool _owedTaken = false;  // and not yet forgotten, once the file holds it
+  bool _owedTaken = false;  // so the file of what was owed goes once this file holds it
   bool _checkpointDue = false;
   bool _failing = false;
   int _framesUntilRetry = 0;

@@ -47,7 +47,7 @@ class KeyValueStore {
   virtual void Commit() {}
 
   // Asks that what has been committed reach its lasting place soon, so that a crash finds little
-  // left to take in. At the end of a play, when a moment's work goes unnoticed.
+  // left to take in. Called at the end of a play.
   virtual void Checkpoint() {}
 
   void Report(eTrouble trouble) { _troubles.push_back(trouble); }
