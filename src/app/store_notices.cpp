@@ -17,6 +17,7 @@ constexpr std::pair<KeyValueStore::eTrouble, const char*> kTexts[] = {
     {Damaged, "storedamaged"},
     {Unwritable, "storeunwritable"},
     {Unreadable, "storeunreadable"},
+    {Deferred, "storedeferred"},
 };
 
 const char* TextOf(KeyValueStore::eTrouble trouble) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "platform/write_ahead_log.h"
 
 namespace lumenwick {
 namespace {
@@ -22,10 +23,16 @@ namespace fs = std::filesystem;
 constexpr const char* kSetUp = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
+)";
+
+// Also the table of the file of what is owed, which is written whole under another name and then
+// renamed, so that it is there entire or not at all: its own journal is gone once it is written.
+constexpr const char* kMakeTable = R"(
   CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
 )";
 
 constexpr const char* kLogSuffix = "-wal";
+constexpr const char* kPartSuffix = ".part";
 
 bool Exists(const fs::path& file) {
   std::error_code ignored;
@@ -42,6 +49,17 @@ int OpenFolder(const fs::path& folder) {
 bool HoldsNothing(const fs::path& log) {
   std::error_code unknown;
   return !fs::is_regular_file(log, unknown) || fs::file_size(log, unknown) == 0;
+}
+
+std::string AsideName(const fs::path& file, int number) {
+  return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+// The first that no file set aside or kept has taken.
+int FreeAsideNumber(const fs::path& file) {
+  int number = 1;
+  while (Exists(AsideName(file, number))) ++number;
+  return number;
 }
 
 // Nothing for a file that is missing.
@@ -76,23 +94,51 @@ std::optional<KeyValueStore::Value> ReadValue(const Statement& row) {
   return std::nullopt;
 }
 
+// Into `values`, and the keys of values that do not match their types into `dropped`.
+void ReadEntries(const fs::path& file, Database::eAccess access,
+                 StringMap<KeyValueStore::Value>& values, std::set<std::string>& dropped) {
+  Database database(file, access);
+  database.CheckIntegrity();
+  if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) return;  // made, but never set up
+  for (Statement row = database.Query("SELECT key, type, value FROM entry"); row.Next();) {
+    if (std::optional<KeyValueStore::Value> value = ReadValue(row)) {
+      values[row.Bytes(0)] = *value;
+    } else {
+      dropped.insert(row.Bytes(0));
+    }
+  }
+}
+
+void Put(Database& database, const std::string& key, const KeyValueStore::Value& value) {
+  const auto replace = [&](auto plain) {
+    database.Run("REPLACE INTO entry VALUES (?, ?, ?)", key, value.index(), plain);
+  };
+  std::visit(replace, value);
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder)
-    : _file(folder / kFileName), _folderLock(OpenFolder(folder)) {
+    : _file(folder / kFileName), _owed(folder / kOwedName), _folderLock(OpenFolder(folder)) {
   if (flock(_folderLock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw FatalError("another game is already running on the data folder {}", folder.string());
   }
   if (Exists(_file)) Load();
-  TryToWrite();  // so that no frame has to wait for the file to be set up
+  TakeInOwed();
+  TryToWrite(kPatience);  // so that no frame has to wait for the file to be set up
 }
 
+// A lock that another program holds past the wait is no reason to lose the run.
 SqliteStore::~SqliteStore() {  // NOLINT(bugprone-exception-escape): no value is ever valueless
-  if (HasChanges()) TryToWrite();
+  if (!HasChanges()) return;
+  TryToWrite(kPatienceAtQuit);
+  if (HasChanges() && !_unread) KeepOwed();
 }
 
 void SqliteStore::Commit() {
-  if (HasChanges() && (!_failing || --_framesUntilRetry <= 0)) TryToWrite();
+  if ((HasChanges() || _checkpointDue) && (!_failing || --_framesUntilRetry <= 0)) {
+    TryToWrite(kPatience);
+  }
 }
 
 void SqliteStore::OnEraseAll() {
@@ -105,7 +151,9 @@ void SqliteStore::OnEraseAll() {
 // cannot be opened, the progress is shown and kept in memory until the file can take it.
 void SqliteStore::Load() {
   using enum Database::eAccess;
-  const bool logEmpty = HoldsNothing(_file.string() + kLogSuffix);
+  const std::string log = _file.string() + kLogSuffix;
+  const bool logEmpty = HoldsNothing(log);
+  const bool logDamaged = !logEmpty && LosesFrames(log);
   std::vector<Database::eAccess> ways{Inspect, Private};
   if (logEmpty) ways.push_back(Frozen);  // which is blind to the log
   if (access(_file.parent_path().c_str(), W_OK) != 0 && logEmpty) ways = {Frozen};
@@ -119,110 +167,198 @@ void SqliteStore::Load() {
       _values.clear();
       _dropped.clear();
       _unread = true;
-      if (error.damaged) SetAside();
+      if (error.damaged && SetAside()) return;
       // Another program's lock may hide a change that it is making.
       if (error.damaged || error.inUse) break;
     }
   }
-  if (_unread) Report(eTrouble::Unreadable);
-  if (!_dropped.empty()) KeepACopy();
-}
-
-void SqliteStore::Read(Database::eAccess access) {
-  Database database(_file, access);
-  database.CheckIntegrity();
-  if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) return;  // made, but never set up
-  for (Statement row = database.Query("SELECT key, type, value FROM entry"); row.Next();) {
-    if (std::optional<Value> value = ReadValue(row)) {
-      _values[row.Bytes(0)] = *value;
-    } else {
-      _dropped.insert(row.Bytes(0));
-    }
+  if (_unread) return Report(eTrouble::Unreadable);
+  if (logDamaged) {
+    LogWarning("the log of {} is damaged: what it held since its last checkpoint is lost",
+               _file.string());
+    _checkpointDue = true;  // which empties it, so that the next start does not find it again
   }
+  if (!_dropped.empty()) LogWarning("{} values of {} are damaged", _dropped.size(), _file.string());
+  _copyDue = logDamaged || !_dropped.empty();
+  if (_copyDue) KeepACopy();
 }
 
-std::string SqliteStore::AsideName(int number) const {
-  return fmt::format("{}.damaged-{}", _file.string(), number);
-}
+void SqliteStore::Read(Database::eAccess access) { ReadEntries(_file, access, _values, _dropped); }
 
-int SqliteStore::FreeAsideNumber() const {
-  int number = 1;
-  while (Exists(AsideName(number))) ++number;
-  return number;
-}
-
-void SqliteStore::SetAside() {
-  const std::string aside = AsideName(FreeAsideNumber());
+bool SqliteStore::SetAside() {
+  const std::string aside = AsideName(_file, FreeAsideNumber(_file));
   std::error_code error;
   fs::rename(_file, aside, error);
-  if (error) return;
-  fs::rename(_file.string() + kLogSuffix, aside + kLogSuffix, error);
+  if (error) return false;
+  // SQLite makes an empty log beside any file in its mode that it opens, which is not worth a name.
+  const std::string log = _file.string() + kLogSuffix;
+  if (!HoldsNothing(log)) {
+    fs::rename(log, aside + kLogSuffix, error);
+  } else if (fs::is_regular_file(log, error)) {
+    fs::remove(log, error);
+  }
 
   LogWarning("the damaged store is kept as {}", aside);
   Report(eTrouble::Damaged);
   _unread = false;
+  return true;
 }
 
-// The values that did not match their types take their defaults, and the file is kept as it was.
-// While the file cannot be mended, every start finds the same: it is kept once, not at each start.
+// The values that did not match their types take their defaults, and what a damaged log held is
+// gone: the file is kept as it was, with its log, before anything is written over it. While the
+// file cannot be mended, every start finds the same: it is kept once, not at each start. Where
+// there is no room for the copy, nothing is written until there is.
 void SqliteStore::KeepACopy() {
   const std::string log = _file.string() + kLogSuffix;
-  const int number = FreeAsideNumber();
-  const std::string last = AsideName(number - 1);
-  if (number > 1 && Contents(_file) == Contents(last) &&
-      Contents(log) == Contents(last + kLogSuffix)) {
-    LogWarning("{} values of {} are damaged; the file is kept as {}", _dropped.size(),
-               _file.string(), last);
-    return Report(eTrouble::Damaged);
+  const int number = FreeAsideNumber(_file);
+  std::string aside = AsideName(_file, number - 1);
+  if (number == 1 || Contents(_file) != Contents(aside) ||
+      Contents(log) != Contents(aside + kLogSuffix)) {
+    aside = AsideName(_file, number);
+    std::error_code error;
+    fs::copy_file(_file, aside, error);
+    if (!error && !HoldsNothing(log)) fs::copy_file(log, aside + kLogSuffix, error);
+    if (error) {
+      if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
+      std::error_code ignored;  // a part of a copy, on a full disk, would only take a number
+      fs::remove(aside + kLogSuffix, ignored);
+      fs::remove(aside, ignored);
+      return;
+    }
   }
-  const std::string aside = AsideName(number);
-  std::error_code error;
-  fs::copy_file(_file, aside, error);
-  if (!error && !HoldsNothing(log)) fs::copy_file(log, aside + kLogSuffix, error);
-  if (error) {
-    LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
-    std::error_code ignored;  // a part of a copy, on a full disk, would only take a number
-    fs::remove(aside + kLogSuffix, ignored);
-    fs::remove(aside, ignored);
-  } else {
-    LogWarning("{} values of {} are damaged; the file is kept as {}", _dropped.size(),
-               _file.string(), aside);
-  }
+  LogWarning("the damaged {} is kept as {}", _file.string(), aside);
+  _copyDue = false;
   Report(eTrouble::Damaged);
 }
 
-void SqliteStore::TryToWrite() {
-  if (_unread) return;
+// What a run owed stands for all its progress, so it replaces what the file holds. One that is
+// there but cannot be read yet may be newer than the file, which is then not written over.
+void SqliteStore::TakeInOwed() {
+  if (_unread || !Exists(_owed)) return;
+  StringMap<Value> values;
+  std::set<std::string> dropped;
   try {
-    Write();
-    _failing = false;
+    ReadEntries(_owed, Database::eAccess::Inspect, values, dropped);
+    if (!dropped.empty()) throw DatabaseError("it holds values of the wrong types", true);
   } catch (const DatabaseError& error) {
-    _database.reset();  // which also rolls the transaction back
-    _framesUntilRetry = kFramesBetweenRetries;
-    if (std::exchange(_failing, true)) return;
-    LogWarning("cannot save to {}: {}", _file.string(), error.what());
-    Report(eTrouble::Unwritable);
+    LogWarning("cannot read {}: {}", _owed.string(), error.what());
+    if (error.damaged) {
+      const std::string aside = AsideName(_owed, FreeAsideNumber(_owed));
+      std::error_code failed;
+      fs::rename(_owed, aside, failed);
+      if (!failed) {
+        LogWarning("the damaged {} is kept as {}", _owed.string(), aside);
+        return Report(eTrouble::Damaged);
+      }
+    }
+    _unread = true;
+    return Report(eTrouble::Unreadable);
+  }
+  LogWarning("taking in the progress that the last run kept in {}", _owed.string());
+  _values = std::move(values);
+  WriteEverything();
+  _owedTaken = true;
+  Report(eTrouble::Deferred);
+}
+
+// At quit, with the file still out of reach.
+void SqliteStore::KeepOwed() {
+  const std::string part = _owed.string() + kPartSuffix;
+  std::error_code error;
+  try {
+    fs::remove(part + "-journal", error);  // of a run that died while it wrote, which is no use
+    fs::remove(part, error);
+    {
+      Database owed(part);
+      owed.RunScript(kMakeTable);
+      owed.Run("BEGIN");
+      for (const auto& [key, value] : _values) Put(owed, key, value);
+      owed.Run("COMMIT");
+    }
+    fs::rename(part, _owed, error);
+    if (error) throw DatabaseError(error.message(), false);
+    fsync(_folderLock.get());
+  } catch (const DatabaseError& failed) {
+    LogError("cannot save to {}, nor keep this run's progress in {}: {}", _file.string(),
+             _owed.string(), failed.what());
+    fs::remove(part, error);
+    return;
+  }
+  LogWarning("cannot save to {}: this run's progress is kept in {}, and the next start takes it in",
+             _file.string(), _owed.string());
+}
+
+// Once the file holds it.
+void SqliteStore::ForgetOwed() {
+  std::error_code error;
+  fs::remove(_owed, error);
+  if (error) return;
+  fsync(_folderLock.get());  // or a cut of the power might bring it back, to be taken in again
+  _owedTaken = false;
+}
+
+// For a file that starts afresh.
+void SqliteStore::WriteEverything() {
+  _erased = true;
+  _dropped.clear();
+  for (const auto& [key, value] : _values) _changed.insert(key);
+}
+
+void SqliteStore::TryToWrite(std::chrono::milliseconds patience) {
+  if (_unread) return;
+  if (_copyDue) KeepACopy();
+  for (bool afresh = false;; afresh = true) {
+    try {
+      if (_copyDue) throw DatabaseError("there is no room for a copy of its damage", false);
+      Write(patience);
+      _failing = false;
+      if (_owedTaken) ForgetOwed();
+      return;
+    } catch (const DatabaseError& error) {
+      _database.reset();  // which also rolls the transaction back
+      // A table that is not ours would refuse every write, however long the game waited for it.
+      if (error.damaged && !afresh) {
+        LogWarning("cannot save to {}: {}", _file.string(), error.what());
+        if (SetAside()) {
+          WriteEverything();
+          continue;
+        }
+      }
+      _framesUntilRetry = kFramesBetweenRetries;
+      if (std::exchange(_failing, true)) return;
+      LogWarning("cannot save to {}: {}", _file.string(), error.what());
+      return Report(eTrouble::Unwritable);
+    }
   }
 }
 
-void SqliteStore::Write() {
-  if (!_database) _database.emplace(_file).RunScript(kSetUp);
+void SqliteStore::Write(std::chrono::milliseconds patience) {
+  _giveUpAt = std::chrono::steady_clock::now() + patience;
+  if (!_database) {
+    _database.emplace(_file).SetPatience([this] { return _giveUpAt; });
+    _database->RunScript(kSetUp);
+    _database->RunScript(kMakeTable);
+  }
 
   _database->Run("BEGIN IMMEDIATE");
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
-  for (const std::string& key : _changed) {
-    const Value& value = _values.at(key);
-    const auto replace = [&](auto plain) {
-      _database->Run("REPLACE INTO entry VALUES (?, ?, ?)", key, value.index(), plain);
-    };
-    std::visit(replace, value);
-  }
+  for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
   _database->Run("COMMIT");
 
   _changed.clear();
   _dropped.clear();
   _erased = false;
+
+  // Into the file itself, and the log emptied. Nothing is lost when another program's reading
+  // holds it up: it is done at the next end of a play.
+  if (std::exchange(_checkpointDue, false)) {
+    try {
+      _database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const DatabaseError& error) {
+      LogWarning("cannot checkpoint {}: {}", _file.string(), error.what());
+    }
+  }
 }
 
 }  // namespace lumenwick

@@ -1,6 +1,7 @@
 // The key-value store, kept in a file of the data folder.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -13,13 +14,21 @@ namespace lumenwick {
 class SqliteStore final : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "progress.db";
+  // All the progress of a run that could not write it before it ended, in a file of the same kind:
+  // the next start takes it in.
+  static constexpr const char* kOwedName = "progress-owed.db";
   static constexpr int kFramesBetweenRetries = 300;
+  // How long a write waits for another program's lock: two frames while the game runs, since a
+  // frame waits with it, and longer as it quits, when nothing else can keep the progress.
+  static constexpr std::chrono::milliseconds kPatience{30};
+  static constexpr std::chrono::milliseconds kPatienceAtQuit{1000};
 
   // Throws FatalError when another store has the folder.
   explicit SqliteStore(const std::filesystem::path& folder);
   ~SqliteStore() override;  // NOLINT(bugprone-exception-escape)
 
   void Commit() override;
+  void Checkpoint() override { _checkpointDue = true; }
 
  private:
   void OnChange(const std::string& key) override { _changed.insert(key); }
@@ -27,24 +36,31 @@ class SqliteStore final : public KeyValueStore {
 
   void Load();
   void Read(Database::eAccess access);
-  std::string AsideName(int number) const;
-  int FreeAsideNumber() const;  // the first that no file set aside or kept has taken
-  void SetAside();
+  bool SetAside();
   void KeepACopy();
+  void TakeInOwed();
+  void KeepOwed();
+  void ForgetOwed();
 
   bool HasChanges() const { return _erased || !_changed.empty() || !_dropped.empty(); }
-  void TryToWrite();
-  void Write();
+  void WriteEverything();
+  void TryToWrite(std::chrono::milliseconds patience);
+  void Write(std::chrono::milliseconds patience);
 
   std::filesystem::path _file;
+  std::filesystem::path _owed;
   Descriptor _folderLock;
   std::optional<Database> _database;
+  std::chrono::steady_clock::time_point _giveUpAt;  // of the write under way, on a lock
 
   std::set<std::string> _changed;
   std::set<std::string> _dropped;  // found holding a value that no key of ours can have
   bool _erased = false;
 
-  bool _unread = false;  // the file may hold progress that we do not know, so it is never written
+  bool _unread = false;   // the file may hold progress that we do not know, so it is never written
+  bool _copyDue = false;  // of a damaged file, before anything is written over it
+  bool _owedTaken = false;  // so the file of what was owed goes once this file holds it
+  bool _checkpointDue = false;
   bool _failing = false;
   int _framesUntilRetry = 0;
 };

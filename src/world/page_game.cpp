@@ -6,7 +6,9 @@
 #include "app/sound_mgr.h"
 #include "app/util.h"
 #include "data/chr_skin_table.h"
+#include "engine/backend/key_value_store.h"
 #include "engine/canvas/label.h"
+#include "engine/engine.h"
 #include "progress/save_data.h"
 #include "progress/user_data.h"
 #include "world/bg_layer.h"
@@ -131,6 +133,10 @@ void UIPageGame::SetStatus(eStageStatus status) {
   if (status == m_status) return;
   m_status = status;
   _statusstarttime = SystemRoot::time();
+  // A play has ended, and its records are written this frame.
+  if (status == eStageStatus::GameOver || status == eStageStatus::Result) {
+    Engine::store().Checkpoint();
+  }
   switch (status) {
     case eStageStatus::Disable: break;
     case eStageStatus::Ready: ObjRoot::SetAllGates(true); break;

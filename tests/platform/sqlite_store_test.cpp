@@ -1,5 +1,6 @@
 #include "platform/sqlite_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,10 +25,21 @@ class SqliteStoreTest : public testing::Test {
   static constexpr const char* kFile = SqliteStore::kFileName;
 
   // What a second program finds in the file.
-  int StoredGold() {
+  int Stored(std::string_view key = "gold") {
     Database database(folder / kFile, Database::eAccess::Inspect);
-    Statement row = database.Query("SELECT value FROM entry WHERE key = 'gold'");
+    Statement row = database.Query("SELECT value FROM entry WHERE key = ?", key);
     return row.Next() ? row.Integer(0) : 0;
+  }
+
+  // A file of two values, as a second program has left it after `sql`.
+  std::string Tamper(const char* sql) {
+    {
+      SqliteStore store(folder.path());
+      store.Set("gold", 1);
+      store.Set("level", 3);
+    }
+    Database(folder / kFile).Run(sql);
+    return folder.Read(kFile);
   }
 
   ScratchFolder folder;
@@ -56,9 +68,9 @@ TEST_F(SqliteStoreTest, KeepsTypesAndErasuresFromRunToRun) {
 TEST_F(SqliteStoreTest, WritesOnlyAtTheCommitOfAChange) {
   SqliteStore store(folder.path());
   store.Set("gold", 5);
-  EXPECT_EQ(StoredGold(), 0);
+  EXPECT_EQ(Stored(), 0);
   store.Commit();
-  EXPECT_EQ(StoredGold(), 5);
+  EXPECT_EQ(Stored(), 5);
 
   const std::string log = folder.Read("progress.db-wal");
   store.Set("gold", 5);
@@ -103,7 +115,24 @@ TEST_F(SqliteStoreTest, SetsEachDamagedFileAsideUntouched) {
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_EQ(folder.Read(fmt::format("progress.db.damaged-{}", i + 1)), damaged[i]);
+    EXPECT_FALSE(fs::exists(folder / fmt::format("progress.db.damaged-{}-wal", i + 1)));
   }
+}
+
+TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgress) {
+  const std::string before = Tamper("ALTER TABLE entry ADD COLUMN note");
+  {
+    SqliteStore store(folder.path());
+    store.Set("gold", 6);
+    store.Commit();
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+    EXPECT_EQ(Stored(), 6);
+    EXPECT_EQ(Stored("level"), 3);
+  }
+  EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
+  EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1-wal"));
+  EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
 }
 
 TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
@@ -121,7 +150,7 @@ TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
 
   intruder.Run("ROLLBACK");
   play();
-  EXPECT_EQ(StoredGold(), 5);
+  EXPECT_EQ(Stored(), 5);
 }
 
 TEST_F(SqliteStoreTest, NeverWritesOverProgressThatItCouldNotRead) {
@@ -135,7 +164,7 @@ TEST_F(SqliteStoreTest, NeverWritesOverProgressThatItCouldNotRead) {
     intruder.reset();
     store.Set("gold", 1);
   }
-  EXPECT_EQ(StoredGold(), 5);
+  EXPECT_EQ(Stored(), 5);
 }
 
 // While it lives, no file of this process may grow: the disk is full.
@@ -200,7 +229,7 @@ TEST_F(SqliteStoreTest, ShowsTheProgressOfAFileThatCannotBeWrittenAndSavesItLate
 
     blocked.reset();
     for (int frame = 0; frame <= SqliteStore::kFramesBetweenRetries; ++frame) store->Commit();
-    EXPECT_EQ(StoredGold(), 6);
+    EXPECT_EQ(Stored(), 6);
     store->Set("total_played", 3);
     store.reset();
     const SqliteStore after(folder.path());
@@ -241,6 +270,24 @@ TEST_F(SqliteStoreTest, AValueOfTheWrongTypeAloneTakesItsDefault) {
   EXPECT_EQ(store.values().size(), 2);
 }
 
+TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileOnceThereIsRoomAndWritesNothingBefore) {
+  const std::string before = Tamper("UPDATE entry SET value = 'lots' WHERE key = 'gold'");
+  std::optional<FullDisk> full(std::in_place);
+  SqliteStore store(folder.path());
+  for (int frame = 0; frame <= SqliteStore::kFramesBetweenRetries; ++frame) store.Commit();
+  EXPECT_EQ(store.TakeTrouble(), Unwritable);
+  EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+  EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1"));
+  EXPECT_EQ(folder.Read(kFile), before);
+
+  full.reset();
+  for (int frame = 0; frame <= SqliteStore::kFramesBetweenRetries; ++frame) store.Commit();
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
+  EXPECT_EQ(Stored("level"), 3);
+  EXPECT_EQ(Database(folder / kFile).Query("SELECT 1 FROM entry WHERE key = 'gold'").Next(), false);
+}
+
 TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStarts) {
   SqliteStore(folder.path()).Set("gold", 1);
   Database intruder(folder / kFile);
@@ -256,7 +303,128 @@ TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStart
 
   intruder.Run("ROLLBACK");
   SqliteStore(folder.path()).Set("gold", 2);
-  EXPECT_EQ(StoredGold(), 2);
+  EXPECT_EQ(Stored(), 2);
+}
+
+// Another program, a backup or a viewer, holds the file's lock over a whole session and its quit.
+TEST_F(SqliteStoreTest, KeepsEveryPlayThatALockHeldUpAtQuitForTheNextStart) {
+  SqliteStore(folder.path()).Set("gold", 5);
+  std::optional<Database> intruder(folder / kFile);
+  intruder->Run("BEGIN IMMEDIATE");
+  const auto session = [&](int plays, int after) {
+    std::vector<std::string> lines;
+    const LogListener listen([&](eLogLevel, std::string_view line) { lines.emplace_back(line); });
+    std::optional<SqliteStore> store(folder.path());
+    EXPECT_EQ(store->Get("total_played", 0), after);
+    for (int play = 1; play <= plays; ++play) {
+      store->Set("total_played", after + play);
+      for (int frame = 0; frame < 100; ++frame) store->Commit();
+    }
+    const auto quit = std::chrono::steady_clock::now();
+    store.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, std::chrono::seconds(2));
+    EXPECT_THAT(lines.back(), testing::HasSubstr(SqliteStore::kOwedName));
+    EXPECT_EQ(Stored("total_played"), 0);
+  };
+  session(45, 0);
+  session(5, 45);  // and the lock is still held at the next start
+
+  intruder.reset();
+  {
+    SqliteStore store(folder.path());
+    EXPECT_EQ(store.TakeTrouble(), Deferred);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+    EXPECT_EQ(Stored("total_played"), 50);
+    EXPECT_EQ(Stored(), 5);
+    EXPECT_FALSE(fs::exists(folder / SqliteStore::kOwedName));
+  }
+  const SqliteStore store(folder.path());
+  EXPECT_EQ(store.Get("total_played", 0), 50);
+}
+
+TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
+  SqliteStore(folder.path()).Set("gold", 5);
+  folder.Write(SqliteStore::kOwedName, "This was never a database at all.");
+  SqliteStore store(folder.path());
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(store.Get("gold", 0), 5);
+  EXPECT_EQ(folder.Read("progress-owed.db.damaged-1"), "This was never a database at all.");
+  EXPECT_FALSE(fs::exists(folder / SqliteStore::kOwedName));
+}
+
+// The log that a session left when it died, with the plays since the last checkpoint.
+TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
+  constexpr int kPlays = 22;
+  const fs::path log = folder / "progress.db-wal";
+  const auto crash = [&] {
+    SqliteStore(folder.path()).Set("gold", 5);
+    if (const pid_t game = fork(); game == 0) {
+      SqliteStore store(folder.path());
+      for (int play = 1; play <= kPlays; ++play) {
+        store.Set("total_played", play);
+        store.Set("gold", 5 + play * 10);
+        store.Commit();
+      }
+      _exit(0);
+    } else {
+      waitpid(game, nullptr, 0);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<std::size_t()> where;  // the byte that is changed
+    std::optional<KeyValueStore::eTrouble> trouble;
+    int played;
+  };
+  const Case cases[] = {
+      {"a byte of the header", [] { return 12; }, Damaged, 0},
+      {"a byte of the first frame", [] { return 32 + 24 + 100; }, Damaged, 0},
+      {"a byte of the last frame, which a crash may cut short",
+       [&] { return fs::file_size(log) - 100; }, std::nullopt, kPlays - 1},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    crash();
+    ASSERT_GT(fs::file_size(log), 32 + 24 + 4096);
+    std::string bytes = folder.Read("progress.db-wal");
+    bytes[trial.where()] ^= 1;
+    folder.Write("progress.db-wal", bytes);
+    const std::string file = folder.Read(kFile);
+    {
+      SqliteStore store(folder.path());
+      EXPECT_EQ(store.TakeTrouble(), trial.trouble);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      EXPECT_EQ(store.Get("total_played", 0), trial.played);
+      if (trial.trouble) {
+        EXPECT_EQ(store.Get("gold", 0), 5);
+        EXPECT_EQ(folder.Read("progress.db.damaged-1"), file);
+        EXPECT_EQ(folder.Read("progress.db.damaged-1-wal"), bytes);
+        EXPECT_EQ(fs::file_size(log), 0);
+      }
+    }
+    EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
+  }
+}
+
+TEST_F(SqliteStoreTest, LeavesNothingInTheLogAfterACheckpoint) {
+  if (const pid_t game = fork(); game == 0) {
+    SqliteStore store(folder.path());
+    store.Set("gold", 7);
+    store.Commit();
+    store.Set("gold", 8);
+    store.Checkpoint();
+    store.Commit();
+    _exit(0);
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  EXPECT_EQ(fs::file_size(folder / "progress.db-wal"), 0);
+  Database blind(folder / kFile, Database::eAccess::Frozen);
+  Statement row = blind.Query("SELECT value FROM entry WHERE key = 'gold'");
+  ASSERT_TRUE(row.Next());
+  EXPECT_EQ(row.Integer(0), 8);
 }
 
 TEST_F(SqliteStoreTest, RefusesAFolderThatIsInUse) {

@@ -49,6 +49,9 @@ class ResultTest : public UiFixture {
     ASSERT_TRUE(game->StepUntil([] { return FindOnScreen("result_continue"); }));
   }
 
+  // What a crash would leave for the next start to take in.
+  std::uintmax_t LogSize() const { return std::filesystem::file_size(folder / "progress.db-wal"); }
+
   bool Reaches(std::string_view page) {
     return game->StepUntil([page] { return SystemRoot::IsCurrentPage(page); }, 2);
   }
@@ -65,6 +68,7 @@ TEST_F(ResultTest, StoresAllInItsFirstFrameAndCountsUpToTheSame) {
   EXPECT_EQ(SaveData.chrcleared[0], 1);
   EXPECT_EQ(SaveData.gold, 1500);
   EXPECT_TRUE(Shows("1,000") && Shows("Lv 1"));
+  EXPECT_EQ(LogSize(), 0);
   const auto stored = Engine::store().values();
 
   game->StepUntil([] {
@@ -181,6 +185,7 @@ class GameOverTest : public UiFixture {
 
 TEST_F(GameOverTest, TheBackKeyLeadsToTheMenuOnceThePictureIsTaken) {
   Die();
+  EXPECT_EQ(std::filesystem::file_size(folder / "progress.db-wal"), 0);  // for a crash to find
   EXPECT_EQ(FindOnScreen("rip")->position, (Vec2{120, -300}));
   EXPECT_FALSE(FindOnScreen("gameover_restart"));
   while (!FindOnScreen("share")) BackKey();

@@ -176,7 +176,7 @@ TEST_F(StartPageTest, EveryNoticeOfTheStoreFitsInEveryLanguage) {
   for (const char* language : {"en", "ko", "ja"}) {
     Boot(language);
     Enter();
-    for (const KeyValueStore::eTrouble trouble : {Damaged, Unwritable, Unreadable}) {
+    for (const KeyValueStore::eTrouble trouble : {Damaged, Unwritable, Unreadable, Deferred}) {
       Engine::store().Report(trouble);
       Wait(kSettleTime);
       ASSERT_TRUE(SystemRoot::IsShown("msg")) << language;

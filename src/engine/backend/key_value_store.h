@@ -19,6 +19,7 @@ class KeyValueStore {
     Damaged,     // what was kept could not be read and has been set aside
     Unwritable,  // changes are not being kept for now
     Unreadable,  // what was kept is out of reach, so nothing of this run is written over it
+    Deferred,    // what the last run could not keep as it ended was held aside, and is back now
   };
 
   virtual ~KeyValueStore() = default;
@@ -44,6 +45,10 @@ class KeyValueStore {
 
   // Makes all changes since the last call permanent, wholly or not at all. Called once a frame.
   virtual void Commit() {}
+
+  // Asks that what has been committed reach its lasting place soon, so that a crash finds little
+  // left to take in. Called at the end of a play.
+  virtual void Checkpoint() {}
 
   void Report(eTrouble trouble) { _troubles.push_back(trouble); }
 
