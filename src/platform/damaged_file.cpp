@@ -17,19 +17,30 @@ bool HoldsSomething(const fs::path& file) {
 
 }  // namespace
 
-std::optional<fs::path> SetAsideDamaged(const fs::path& file) {
-  const auto asideName = [&file](int number) {
-    return fs::path(fmt::format("{}.damaged-{}", file.string(), number));
-  };
-  std::error_code error;
+fs::path AsideName(const fs::path& file, int number) {
+  return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+int FreeAsideNumber(const fs::path& file) {
+  std::error_code unknown;
   int number = 1;
-  while (fs::exists(asideName(number), error)) ++number;
-  const fs::path aside = asideName(number);
+  while (fs::exists(AsideName(file, number), unknown)) ++number;
+  return number;
+}
+
+std::optional<fs::path> SetAsideDamaged(const fs::path& file) {
+  const fs::path aside = AsideName(file, FreeAsideNumber(file));
+  std::error_code error;
   fs::rename(file, aside, error);
   if (error) return std::nullopt;
   for (const char* suffix : kCompanions) {
     const fs::path companion = file.string() + suffix;
-    if (HoldsSomething(companion)) fs::rename(companion, aside.string() + suffix, error);
+    std::error_code ignored;  // the file itself is set aside; a companion left is only untidy
+    if (HoldsSomething(companion)) {
+      fs::rename(companion, aside.string() + suffix, ignored);
+    } else if (fs::is_regular_file(companion, ignored)) {
+      fs::remove(companion, ignored);
+    }
   }
   return aside;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "platform/damaged_file.h"
 #include "platform/write_ahead_log.h"
 
 namespace lumenwick {
@@ -49,17 +50,6 @@ int OpenFolder(const fs::path& folder) {
 bool HoldsNothing(const fs::path& log) {
   std::error_code unknown;
   return !fs::is_regular_file(log, unknown) || fs::file_size(log, unknown) == 0;
-}
-
-std::string AsideName(const fs::path& file, int number) {
-  return fmt::format("{}.damaged-{}", file.string(), number);
-}
-
-// The first that no file set aside or kept has taken.
-int FreeAsideNumber(const fs::path& file) {
-  int number = 1;
-  while (Exists(AsideName(file, number))) ++number;
-  return number;
 }
 
 // Nothing for a file that is missing.
@@ -186,19 +176,9 @@ void SqliteStore::Load() {
 void SqliteStore::Read(Database::eAccess access) { ReadEntries(_file, access, _values, _dropped); }
 
 bool SqliteStore::SetAside() {
-  const std::string aside = AsideName(_file, FreeAsideNumber(_file));
-  std::error_code error;
-  fs::rename(_file, aside, error);
-  if (error) return false;
-  // SQLite makes an empty log beside any file in its mode that it opens, which is not worth a name.
-  const std::string log = _file.string() + kLogSuffix;
-  if (!HoldsNothing(log)) {
-    fs::rename(log, aside + kLogSuffix, error);
-  } else if (fs::is_regular_file(log, error)) {
-    fs::remove(log, error);
-  }
-
-  LogWarning("the damaged store is kept as {}", aside);
+  const auto aside = SetAsideDamaged(_file);
+  if (!aside) return false;
+  LogWarning("the damaged store is kept as {}", aside->string());
   Report(eTrouble::Damaged);
   _unread = false;
   return true;
@@ -211,10 +191,10 @@ bool SqliteStore::SetAside() {
 void SqliteStore::KeepACopy() {
   const std::string log = _file.string() + kLogSuffix;
   const int number = FreeAsideNumber(_file);
-  std::string aside = AsideName(_file, number - 1);
+  std::string aside = AsideName(_file, number - 1).string();
   if (number == 1 || Contents(_file) != Contents(aside) ||
       Contents(log) != Contents(aside + kLogSuffix)) {
-    aside = AsideName(_file, number);
+    aside = AsideName(_file, number).string();
     std::error_code error;
     fs::copy_file(_file, aside, error);
     if (!error && !HoldsNothing(log)) fs::copy_file(log, aside + kLogSuffix, error);
@@ -243,11 +223,8 @@ void SqliteStore::TakeInOwed() {
   } catch (const DatabaseError& error) {
     LogWarning("cannot read {}: {}", _owed.string(), error.what());
     if (error.damaged) {
-      const std::string aside = AsideName(_owed, FreeAsideNumber(_owed));
-      std::error_code failed;
-      fs::rename(_owed, aside, failed);
-      if (!failed) {
-        LogWarning("the damaged {} is kept as {}", _owed.string(), aside);
+      if (const auto aside = SetAsideDamaged(_owed)) {
+        LogWarning("the damaged {} is kept as {}", _owed.string(), aside->string());
         return Report(eTrouble::Damaged);
       }
     }
