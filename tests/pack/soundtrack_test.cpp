@@ -7,15 +7,21 @@
 #include <map>
 #include <numeric>
 #include <sstream>
+#include <tuple>
 
 #include "pack/audio/sox.h"
 #include "pack/audio/tune.h"
 #include "pack/files.h"
+#include "pack/loudness.h"
 
 namespace lumenwick::pack {
 namespace {
 
 const fs::path kAssets = BUILT_ASSETS;
+const std::vector<std::string> kTunes = {"menu",  "game", "boss",    "lastboss",
+                                         "clear", "ed",   "gameover"};
+
+Clip Music(const std::string& name) { return sox::Load(kAssets / "music" / (name + ".ogg")); }
 
 Clip Effect(const std::string& name) { return sox::Load(kAssets / "sounds" / (name + ".wav")); }
 
@@ -44,15 +50,46 @@ void ExpectSeamless(const Clip& loop) {
   EXPECT_GT(near.Rms(), loop.Rms() - 12);
 }
 
+// Nor does the loop fall quiet or swell as it starts again: the 3 s before its join and the 3 s
+// after sound alike.
+void ExpectEvenAcrossTheJoin(const Clip& loop) {
+  constexpr double kWindow = 3;  // seconds, the short-term loudness's
+  EXPECT_NEAR(ShortTermLoudness(Stretch(loop, 0, kWindow)),
+              ShortTermLoudness(Stretch(loop, loop.Seconds() - kWindow, kWindow)), 3);
+}
+
 TEST(Soundtrack, TunesAreEquallyLoudAndLoopWithoutASeam) {
-  for (const std::string name : {"menu", "game", "boss", "lastboss", "clear", "ed", "gameover"}) {
+  for (const std::string& name : kTunes) {
     SCOPED_TRACE(name);
-    const Clip tune = sox::Load(kAssets / "music" / (name + ".ogg"));
+    const Clip tune = Music(name);
     EXPECT_NEAR(sox::Loudness(tune), Tune::kLoudness, 0.5);
     EXPECT_LT(tune.Peak(), -6);
     if (name == "gameover") continue;
     EXPECT_GE(tune.Seconds(), 45);
     ExpectSeamless(tune);
+    ExpectEvenAcrossTheJoin(tune);
+  }
+}
+
+// In LU, what the mono fold-down loses against the stereo.
+double MonoLoss(const Clip& clip) {
+  return IntegratedLoudness(clip) - IntegratedLoudness(FoldedToMono(clip));
+}
+
+// Phones, laptops and many small speakers play (L + R) / 2, in which a voice whose channels are
+// out of phase cancels. A whole tune may lose a little of its width, but no passage its voice.
+TEST(Soundtrack, TunesHoldWhenFoldedToMono) {
+  constexpr double kPassage = 10;  // seconds
+  for (const std::string& name : kTunes) {
+    SCOPED_TRACE(name);
+    const Clip tune = Music(name);
+    EXPECT_LT(MonoLoss(tune), 1.5);
+    double worst = 0, worstStart = 0;
+    for (double start = 0; start + kPassage <= tune.Seconds(); ++start) {
+      const double loss = MonoLoss(Stretch(tune, start, kPassage));
+      if (loss > worst) std::tie(worst, worstStart) = std::pair(loss, start);
+    }
+    EXPECT_LT(worst, 3) << "from " << worstStart << " s";
   }
 }
 
