@@ -1,4 +1,4 @@
-# Every outside library. scripts/setup installs them.
+# Every outside library. scripts/setup installs them; the test libraries only with --tests.
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -10,9 +10,17 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(SQLite3 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
-pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
+
+# A player's build goes without the tests and the benchmarks. LUMENWICK_TESTS insists on them, so
+# that a missing test library fails the configuration rather than silently leaving tests out.
+option(LUMENWICK_TESTS "Fail unless the tests and benchmarks can be built" OFF)
+set(test_libraries QUIET)
+if(LUMENWICK_TESTS)
+  set(test_libraries REQUIRED)
+endif()
+find_package(GTest ${test_libraries})
+find_package(benchmark ${test_libraries})
+pkg_check_modules(EBUR128 ${test_libraries} IMPORTED_TARGET libebur128)

@@ -27,6 +27,15 @@ refuses "--size" $game --size 640
 refuses "--lang" $game --lang fr
 refuses "no display" env -u SDL_VIDEODRIVER $game --data-dir elsewhere
 
+# A user with no home: progress must not land in the folder that the game was started from. Only a
+# user namespace makes one without root, and a chroot allows none, so a test inside one goes without.
+homeless="env -u HOME -u XDG_DATA_HOME unshare --user --map-user=54321 --map-group=54321"
+if ! getent passwd 54321 >/dev/null && $homeless true 2>/dev/null; then
+  refuses "no folder to keep progress in" $homeless $game --size 160x240
+  [ -z "$(ls -A | grep -vx -e prefix -e said)" ] || { echo "it left files in its folder:" && ls && exit 1; }
+  refuses "no display" $homeless env -u SDL_VIDEODRIVER $game --data-dir elsewhere
+fi
+
 $game --size 160x240 &
 running=$!
 until [ -f home/lumenwick/profile/progress.db ]; do kill -0 $running && sleep 0.1; done

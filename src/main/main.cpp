@@ -32,17 +32,22 @@ namespace fs = std::filesystem;
 constexpr const char* kTitle = "Lumenwick";
 
 struct Options {
-  std::string dataFolder = DesktopDataHome() / "lumenwick/profile";
+  std::string dataFolder;  // by default under the data home
   std::string language = DesktopLanguage();
-  std::vector<int> size;  // none, or a width and a height
-  std::string servicesFile = DesktopDataHome() / "lumenwick/services.db";
+  std::vector<int> size;     // none, or a width and a height
+  std::string servicesFile;  // by default under the data home too
   std::string player = DesktopUserName();
   bool development = false;
 };
 
 // None when the command line has been answered already.
 std::optional<Options> ReadCommandLine(int argc, char** argv) {
+  const std::optional<fs::path> dataHome = DesktopDataHome();
   Options options;
+  if (dataHome) {
+    options.dataFolder = *dataHome / "lumenwick/profile";
+    options.servicesFile = *dataHome / "lumenwick/services.db";
+  }
   CLI::App app("Lumenwick, a storybook bullet-hell shooter.", "lumenwick");
   const auto notEmpty = [](const std::string& text) { return text.empty() ? "is empty" : ""; };
   const auto addName = [&](const char* flag, const char* type, std::string& name,
@@ -70,6 +75,15 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
   } catch (const CLI::Success& answered) {
     app.exit(answered);
     return std::nullopt;
+  }
+  // Never the folder that the game was started from, where progress would be lost from sight.
+  if (options.dataFolder.empty()) {
+    throw FatalError("there is no folder to keep progress in: set HOME or give --data-dir");
+  }
+  if (options.servicesFile.empty()) {
+    // Beside the data folder, as it is under the data home.
+    options.servicesFile =
+        (fs::absolute(options.dataFolder) / "..").lexically_normal() / "services.db";
   }
   return options;
 }

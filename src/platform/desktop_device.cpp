@@ -39,13 +39,22 @@ std::string DesktopUserName() {
   return user ? user->pw_name : "player";
 }
 
-std::filesystem::path DesktopDataHome() {
-  std::filesystem::path chosen = Environment("XDG_DATA_HOME");
+std::optional<std::filesystem::path> DesktopDataHome() {
+  const passwd* user = getpwuid(getuid());
+  return ChooseDataHome(Environment("XDG_DATA_HOME"), Environment("HOME"),
+                        user ? user->pw_dir : nullptr);
+}
+
+std::optional<std::filesystem::path> ChooseDataHome(const std::string& xdgDataHome,
+                                                    const std::string& home,
+                                                    const char* accountHome) {
+  const std::filesystem::path chosen = xdgDataHome;
   if (chosen.is_absolute()) return chosen;
 
-  std::filesystem::path home = Environment("HOME");
-  if (const passwd* user = getpwuid(getuid()); user && home.empty()) home = user->pw_dir;
-  return home / ".local/share";
+  std::filesystem::path folder = home;
+  if (home.empty() && accountHome) folder = accountHome;
+  if (!folder.is_absolute()) return std::nullopt;
+  return folder / ".local/share";
 }
 
 std::filesystem::path ProgramFolder() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/backend/device.h"
 
@@ -23,7 +24,15 @@ class DesktopDevice final : public Device {
 // The user's settings.
 std::string DesktopLanguage();
 std::string DesktopUserName();
-std::filesystem::path DesktopDataHome();
+// XDG_DATA_HOME, or .local/share under the home folder; none when neither is an absolute path.
+std::optional<std::filesystem::path> DesktopDataHome();
+
+// The same choice from the variables' values and the home folder of the user's account entry
+// (null without one). A relative folder would depend on where the game was started, so it counts
+// as none.
+std::optional<std::filesystem::path> ChooseDataHome(const std::string& xdgDataHome,
+                                                    const std::string& home,
+                                                    const char* accountHome);
 
 std::filesystem::path ProgramFolder();
 
