@@ -29,7 +29,8 @@ int FreeAsideNumber(const std::filesystem::path& file);
 // holds anything; an empty one is removed, since it is not worth a name. The new name, or none when
 // the file could not be moved. With `found`, only while the path still names the file that was
 // found damaged: a file that other programs share may have been set aside and started afresh by one
-// of them meanwhile, and the fresh one is theirs to keep.
+// of them meanwhile, and the fresh one is theirs to keep. No connection of this process may be open
+// on the file: closing the descriptor that holds it would release that connection's locks.
 std::optional<std::filesystem::path> SetAsideDamaged(
     const std::filesystem::path& file, std::optional<FileIdentity> found = std::nullopt);
 
