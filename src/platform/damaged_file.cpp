@@ -15,12 +15,12 @@ namespace fs = std::filesystem;
 // Where SQLite keeps what is not yet in the file, by the way it writes.
 constexpr const char* kCompanions[] = {"-wal", "-journal"};
 
+}  // namespace
+
 bool HoldsSomething(const fs::path& file) {
   std::error_code unknown;
   return fs::is_regular_file(file, unknown) && fs::file_size(file, unknown) > 0 && !unknown;
 }
-
-}  // namespace
 
 std::optional<FileIdentity> IdentityOf(const fs::path& file) {
   struct stat status {};

@@ -19,6 +19,9 @@ struct FileIdentity {
 // None when nothing is there.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
 
+// A file that is there and not empty, such as a log that is yet to be checkpointed.
+bool HoldsSomething(const std::filesystem::path& file);
+
 // "{file}.damaged-N": where the Nth damaged copy of `file` is kept.
 std::filesystem::path AsideName(const std::filesystem::path& file, int number);
 
