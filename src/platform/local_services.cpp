@@ -29,6 +29,7 @@ void LocalServices::Request(bool allowed, Completion<Answer> done, Visit visit) 
     std::optional<std::filesystem::path> aside;
     // A file that is not ours is set aside, and the request goes to a fresh one.
     for (bool fresh = false;; fresh = true) {
+      const std::optional<FileIdentity> found = IdentityOf(_options.file);
       try {
         // Quitting cuts a wait short.
         ServicesFile file(_options.file, _player.id,
@@ -39,9 +40,9 @@ void LocalServices::Request(bool allowed, Completion<Answer> done, Visit visit) 
         };
       } catch (const DatabaseError& error) {
         cause = error.what();
-        if (!error.damaged || fresh) break;
-        aside = SetAsideDamaged(_options.file);
-        if (!aside) break;
+        if (!error.damaged || fresh || !found) break;
+        // Another game that found it so may have set it aside already: its fresh one is tried.
+        aside = SetAsideDamaged(_options.file, found);
       } catch (const std::exception& error) {
         cause = error.what();
         break;

@@ -46,12 +46,6 @@ int OpenFolder(const fs::path& folder) {
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Nothing is left of a log that has been checkpointed and emptied, or that cannot be a file.
-bool HoldsNothing(const fs::path& log) {
-  std::error_code unknown;
-  return !fs::is_regular_file(log, unknown) || fs::file_size(log, unknown) == 0;
-}
-
 // Nothing for a file that is missing.
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -142,7 +136,8 @@ void SqliteStore::OnEraseAll() {
 void SqliteStore::Load() {
   using enum Database::eAccess;
   const std::string log = _file.string() + kLogSuffix;
-  const bool logEmpty = HoldsNothing(log);
+  // Nothing is left of a log that has been checkpointed and emptied, or that cannot be a file.
+  const bool logEmpty = !HoldsSomething(log);
   const bool logDamaged = !logEmpty && LosesFrames(log);
   std::vector<Database::eAccess> ways{Inspect, Private};
   if (logEmpty) ways.push_back(Frozen);  // which is blind to the log
@@ -197,7 +192,7 @@ void SqliteStore::KeepACopy() {
     aside = AsideName(_file, number).string();
     std::error_code error;
     fs::copy_file(_file, aside, error);
-    if (!error && !HoldsNothing(log)) fs::copy_file(log, aside + kLogSuffix, error);
+    if (!error && HoldsSomething(log)) fs::copy_file(log, aside + kLogSuffix, error);
     if (error) {
       if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
       std::error_code ignored;  // a part of a copy, on a full disk, would only take a number

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "platform/damaged_file.h"
 #include "platform/database.h"
 #include "platform/services_file.h"
 #include "support/scratch_folder.h"
@@ -171,6 +172,20 @@ TEST_F(LocalServicesTest, AFileThatIsNotOursIsSetAsideAndAFreshOneStarted) {
     clients.clear();
     fs::remove(file);
   }
+}
+
+// Two games that share the file both found it damaged, and the other one has set it aside already.
+TEST_F(LocalServicesTest, SetsAsideOnlyTheFileThatWasFoundDamaged) {
+  const fs::path file = folder / "services.db";
+  std::ofstream(file) << "not a database, though as long as the header of one";
+  const std::optional<FileIdentity> found = IdentityOf(file);
+  ASSERT_TRUE(SignIn("ann").IsSignedIn());
+  clients.clear();
+
+  EXPECT_EQ(SetAsideDamaged(file, found), std::nullopt);
+  EXPECT_FALSE(fs::exists(folder / "services.db.damaged-2"));
+  EXPECT_TRUE(ServicesFile(file, "ann", {}).HasPlayer("ann"));
+  EXPECT_TRUE(SetAsideDamaged(file, IdentityOf(file)));
 }
 
 // A forged row of many megabytes is refused without being taken into memory.
