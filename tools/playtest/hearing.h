@@ -1,16 +1,9 @@
-// The game's real mix, written to a file by the audio device that records, and heard as ears would.
+// A record of the game's sound, heard as ears would: its loudness, its peak and its clicks.
 #pragma once
 
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/backend/assets.h"
-#include "engine/backend/audio.h"
-
-namespace lumenwick::mix {
+namespace lumenwick {
 
 // What a listener makes of a record.
 struct Hearing {
@@ -24,41 +17,19 @@ struct Hearing {
 };
 
 struct Record {
-  std::vector<float> samples;  // interleaved stereo, from -1 to 1
-
-  Hearing Hear() const;
-  Record Between(double from, double to) const;  // seconds
-};
-
-// Opens the platform's own mixer on a device that writes what it plays to the file `name`.raw in
-// the working folder. The device plays at real speed, so the game's frames must keep pace.
-class Recorder {
- public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
 
-  explicit Recorder(const std::string& name);
-  ~Recorder();
+  std::vector<float> samples;  // interleaved stereo, from -1 to 1
 
-  Assets& assets() { return _assets; }
-  Audio& audio() { return *_audio; }
+  double Seconds() const { return 1.0 * samples.size() / kChannels / kRate; }
 
-  // Waits until the next frame is due, at 60 a second of real time from the first call.
-  void Pace();
+  Hearing Hear() const;
+  Record Between(double from, double to) const;  // seconds
 
-  // Where the record stands, in seconds: what the device has written so far, which is at most a
-  // buffer or two behind what it has mixed.
-  double Now() const;
-
-  // Closes the device, and takes what it wrote.
-  Record Finish();
-
- private:
-  std::filesystem::path _file;
-  Assets _assets;
-  std::unique_ptr<Audio> _audio;
-  std::chrono::steady_clock::time_point _start;
-  int _frames = 0;
+  // The short-term loudness (the last 3 s, LUFS) at every tenth of a second from 3 s on; minus
+  // infinity where the record is silent.
+  std::vector<double> ShortTerms() const;
 };
 
-}  // namespace lumenwick::mix
+}  // namespace lumenwick
