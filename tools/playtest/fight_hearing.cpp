@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
@@ -37,16 +38,20 @@ FightHearing HearFight(const Record& mix, const Record& effects) {
   for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= effects.samples[i];
 
   FightHearing fight{.mix = mix.Hear(), .effects = effects.Hear(), .margin = HUGE_VAL};
-  const std::vector<double> musicLoudness = music.ShortTerms();
-  const std::vector<double> effectsLoudness = effects.ShortTerms();
-  for (size_t i = 0; i < musicLoudness.size(); ++i) {
-    const double at = 3 + 0.1 * static_cast<double>(i);
-    if (effectsLoudness[i] < kSilence) continue;
-    if (musicLoudness[i] < kSilence) {
+  constexpr int kShortTerm = 30;  // tenths of a second
+  const std::vector<double> musicShortTerm = music.Loudnesses(0.1 * kShortTerm);
+  const std::vector<double> musicSlices = music.Loudnesses(0.1);
+  const std::vector<double> effectsShortTerm = effects.Loudnesses(0.1 * kShortTerm);
+  for (size_t i = kShortTerm - 1; i < effectsShortTerm.size(); ++i) {
+    if (effectsShortTerm[i] < kSilence) continue;
+    const auto to = musicSlices.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+    const bool accompanied =
+        std::all_of(to - kShortTerm, to, [](double loudness) { return loudness >= kSilence; });
+    if (!accompanied) {
       fight.unaccompanied += 0.1;
-    } else if (musicLoudness[i] - effectsLoudness[i] < fight.margin) {
-      fight.margin = musicLoudness[i] - effectsLoudness[i];
-      fight.marginAt = at;
+    } else if (musicShortTerm[i] - effectsShortTerm[i] < fight.margin) {
+      fight.margin = musicShortTerm[i] - effectsShortTerm[i];
+      fight.marginAt = 0.1 * static_cast<double>(i + 1);
     }
   }
   return fight;

@@ -14,12 +14,13 @@ struct FightHearing {
 
   Hearing mix;
   Hearing effects;  // alone
-  // The least by which the music's short-term loudness lies above the effects', in LU, over every
-  // 3 s in which both sound; the music is the mix without the effects. Infinite without effects.
-  // Under -70 LUFS, the gate of R128, a stem is silent.
+  // The least by which the effects' short-term loudness lies under the music's, in LU, over every
+  // 3 s in which the music sounds throughout (every 100 ms of it over -70 LUFS, the gate of R128).
+  // The music is the mix without the effects. Infinite when no effect sounds in such a stretch.
   double margin = 0;
   double marginAt = 0;  // the end of those 3 s, in seconds
-  // Seconds at whose end the last 3 s held effects but no music at all, such as the boss's end.
+  // Seconds at whose end the last 3 s held effects, but the music stood silent for a while: where
+  // it has not begun, or where the game stops it for a warning, a death or a clear.
   double unaccompanied = 0;
 
   // Empty when the record holds.

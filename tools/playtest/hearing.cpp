@@ -128,13 +128,13 @@ Record Record::Between(double from, double to) const {
   return {{samples.begin() + index(from), samples.begin() + index(to)}};
 }
 
-std::vector<double> Record::ShortTerms() const {
+std::vector<double> Record::Loudnesses(double seconds) const {
   const Meter meter = OpenMeter(EBUR128_MODE_S);
+  const auto milliseconds = static_cast<unsigned long>(std::lround(seconds * 1000));
   std::vector<double> loudness;
-  Step(*this, meter.get(), [&](double seconds) {
+  Step(*this, meter.get(), [&](double) {
     double now = -HUGE_VAL;
-    if (seconds < 3) return;
-    ebur128_loudness_shortterm(meter.get(), &now);
+    ebur128_loudness_window(meter.get(), milliseconds, &now);
     loudness.push_back(now);
   });
   return loudness;

@@ -27,9 +27,9 @@ struct Record {
   Hearing Hear() const;
   Record Between(double from, double to) const;  // seconds
 
-  // The short-term loudness (the last 3 s, LUFS) at every tenth of a second from 3 s on; minus
-  // infinity where the record is silent.
-  std::vector<double> ShortTerms() const;
+  // The loudness of the last `seconds` (at most 3), in LUFS, at every tenth of a second: the
+  // first at 0.1 s, over what there is of the record by then. Minus infinity where it is silent.
+  std::vector<double> Loudnesses(double seconds) const;
 };
 
 }  // namespace lumenwick
