@@ -12,6 +12,7 @@
 #include "engine/backend/headless.h"
 #include "engine/backend/key_value_store.h"
 #include "engine/engine.h"
+#include "engine/temporary_folder.h"
 #include "playtest/fight_hearing.h"
 #include "playtest/harness.h"
 #include "playtest/play_report.h"
@@ -49,7 +50,8 @@ void Report(const std::string& record, const Hearing& hearing) {
 // in the working folder.
 class Effects {
  public:
-  explicit Effects(const std::string& record) : file(record + ".wav"), recorder(file) {
+  explicit Effects(const std::filesystem::path& record)
+      : file(record.string() + ".wav"), recorder(file) {
     engine.emplace(Backends{recorder.assets(), renderer, fonts, recorder.audio(), store, device},
                    Vec2{1, 1}, 1);
     Engine::scene().root().Add<SoundMgr>();
@@ -79,10 +81,12 @@ class Effects {
   std::optional<Engine> engine;
 };
 
-// A whole loop of the game's tune, as it plays: the music that the effects are mixed against.
+// A whole loop of the game's tune, as it plays: the music that the effects are mixed against. Each
+// test that runs at the same time records its own.
 const Record& GameTune() {
   static const Record record = [] {
-    Effects effects("game-tune");
+    const TemporaryFolder scratch;
+    Effects effects(scratch / "game-tune");
     float seconds = 0;
     for (const AudioClip& clip : LoadAudioClips(effects.recorder.assets())) {
       if (clip.name == "game") seconds = clip.seconds;
