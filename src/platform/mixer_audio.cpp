@@ -191,8 +191,9 @@ std::unique_ptr<Audio> OpenRecordingAudio(const Assets& assets, const std::files
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // milliseconds to a buffer: the tap sets the pace
   std::unique_ptr<MixerAudio> mixer = OpenMixerQuietly();
-  if (!mixer->IsOpen())
+  if (!mixer->IsOpen()) {
     throw FatalError("the audio device that writes {} does not open", file.string());
+  }
   mixer->Load(assets);
   mixer->StartEffects(&tap);
   return mixer;

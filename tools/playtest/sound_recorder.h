@@ -35,7 +35,8 @@ class SoundRecorder final : public AudioTap {
   // Where the record stands, in seconds: the frames paced so far.
   double Now() const;
 
-  // Closes the device, and writes the two files, as long as the frames that were paced.
+  // Once the game that played through it is gone: closes the device, and writes the two files, as
+  // long as the frames that were paced.
   void Finish();
 
   void BeforeBuffer(int frames) override;
