@@ -87,7 +87,7 @@ TEST(Playtest, SoundRecordsTheMixAtGameTimeBesideTheEffects) {
     return scratch.Read(name);
   };
   const std::string first = record("fight.wav");
-  EXPECT_EQ(record("again.wav"), first);
+  EXPECT_TRUE(record("again.wav") == first);
   const Record mix = ReadWav(scratch / "fight.wav");
   const Record effects = ReadWav(scratch / "fight.effects.wav");
   EXPECT_EQ(mix.samples.size(), effects.samples.size());

@@ -45,7 +45,8 @@ double SoundRecorder::Now() const {
 
 void SoundRecorder::BeforeBuffer(int) {
   std::unique_lock lock(_mutex);
-  _turn.wait(lock, [&] { return _free || _paced >= _mixed; });
+  // Only once the frames have passed its start, so that the game never steps while it mixes.
+  _turn.wait(lock, [&] { return _free || _paced > _mixed; });
 }
 
 void SoundRecorder::AfterBuffer(const std::int16_t* effects, int frames) {

@@ -29,7 +29,8 @@ class SoundRecorder final : public AudioTap {
   Audio& audio() { return *_audio; }
 
   // After each frame of 1/60 s: lets the device play on to the frame's end, and waits until it
-  // has mixed that far. A buffer mixes what the frames asked until it starts.
+  // has mixed that far. A buffer mixes what the frames asked until the first frame that ends after
+  // its start.
   void Pace();
 
   // Where the record stands, in seconds: the frames paced so far.

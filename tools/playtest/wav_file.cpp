@@ -79,9 +79,9 @@ Record ReadWav(const std::filesystem::path& file) {
     const std::string tag = Tag(in);
     const std::uint32_t size = Get(in, 4);
     if (!in) break;
-    if (tag == "fmt ") {
+    if (tag == "fmt " && size >= 16) {
       const std::uint32_t format = Get(in, 2), channels = Get(in, 2), rate = Get(in, 4);
-      Get(in, 6);
+      in.ignore(6);  // the byte rate and the block size follow from the rest
       const std::uint32_t bits = Get(in, 2);
       known = format == kPcm && channels == Record::kChannels && rate == Record::kRate &&
               bits == 8 * kBytesPerSample;
@@ -89,7 +89,8 @@ Record ReadWav(const std::filesystem::path& file) {
     } else if (tag == "data") {
       if (!known) break;
       std::vector<std::int16_t> samples(size / kBytesPerSample);
-      in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(size));
+      in.read(reinterpret_cast<char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * kBytesPerSample));
       Record record;
       record.samples.resize(static_cast<size_t>(in.gcount()) / kBytesPerSample);
       for (size_t i = 0; i < record.samples.size(); ++i) {
