@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "pack/audio/loudness.h"
+
 namespace lumenwick::pack {
 namespace {
 
@@ -21,11 +23,7 @@ Meter Measure(const Clip& clip, int mode) {
 
 }  // namespace
 
-double IntegratedLoudness(const Clip& clip) {
-  double loudness = -HUGE_VAL;
-  ebur128_loudness_global(Measure(clip, EBUR128_MODE_I).get(), &loudness);
-  return loudness;
-}
+double IntegratedLoudness(const Clip& clip) { return Loudness(clip, /*loops=*/false); }
 
 double ShortTermLoudness(const Clip& clip) {
   double loudness = -HUGE_VAL;
