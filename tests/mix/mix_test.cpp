@@ -200,8 +200,8 @@ TEST(Mix, MusicStartsPausesSwitchesAndStopsWithoutAClick) {
   const Hearing hearing = record.Hear();
   Report("music", hearing);
   EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
-  // The marks are where the record stood when each was asked, which lags the mix by a buffer or
-  // two; the fades take 10 and 30 ms after that.
+  // The marks are where the frames stood when each was asked; the buffer that starts after them
+  // mixes it, and the fades take 30 ms.
   EXPECT_LT(record.Between(pausedFrom + 0.15, pausedTo).Hear().peak, -90);
   EXPECT_LT(record.Between(stopped + 0.15, stopped + 0.5).Hear().peak, -90);
   // It goes on where it stood, as loud as the same bars unpaused.
