@@ -15,6 +15,10 @@ std::vector<std::string> FightHearing::Faults() const {
   if (mix.clicks > 0) {
     faults.push_back(fmt::format("{} clicks, the sharpest at {:.2f} s", mix.clicks, mix.clickAt));
   }
+  // Otherwise a record that lost its tune would hold: no 3 s would be measured.
+  if (std::isinf(margin) && unaccompanied > 0) {
+    faults.push_back("the music sounds throughout none of the 3 s that hold effects");
+  }
   if (margin < kLeastMargin) {
     faults.push_back(fmt::format("the effects {:.1f} LU under the music in the 3 s to {:.1f} s",
                                  margin, marginAt));

@@ -23,7 +23,7 @@ struct FightHearing {
   // it has not begun, or where the game stops it for a warning, a death or a clear.
   double unaccompanied = 0;
 
-  // Empty when the record holds.
+  // Empty when the record holds. Effects that never sound beside the music throughout 3 s fail.
   std::vector<std::string> Faults() const;
 };
 
