@@ -156,7 +156,7 @@ class MixerAudio final : public Audio {
     self._alone.resize(static_cast<size_t>(frames) * self._channels);
     self._music->Mix(samples, frames, self._channels);
     self._effects->Mix(samples, frames, self._alone.data());
-    self._tap->AfterBuffer(self._alone.data(), frames);
+    self._tap->AfterBuffer(samples, self._alone.data(), frames);
   }
 
   SdlSubsystem _subsystem{SDL_INIT_AUDIO};

@@ -17,8 +17,9 @@ class AudioTap {
 
   // Before the buffer of `frames` frames gets its effects. May wait, and so hold the device back.
   virtual void BeforeBuffer(int frames) = 0;
-  // The effects alone of that buffer, as they were added to it: in the device's format, stereo.
-  virtual void AfterBuffer(const std::int16_t* effects, int frames) = 0;
+  // The buffer as the device is to play it, and the effects alone in it, as they were added: in
+  // the device's format, stereo.
+  virtual void AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) = 0;
 };
 
 // Silent when there is no device. Throws FatalError when a clip is missing or damaged.

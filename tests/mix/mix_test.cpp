@@ -267,6 +267,8 @@ TEST_P(HeroFiring, SitsUnderTheMusicWithoutAClick) {
     EXPECT_LT(whole.peak, kFullScale) << Describe(whole);
   } else {
     EXPECT_LT(firing.shortTerm, Music() - kUnderMusic) << Describe(firing);
+    // Without the music the mix is the effects alone, sample for sample, where the two line up.
+    EXPECT_TRUE(record.samples == ReadWav(SoundRecorder::EffectsFile(file)).samples);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "playtest/sound_recorder.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/log.h"
 #include "playtest/harness.h"
@@ -13,6 +15,21 @@ constexpr int kFrameSamples = Record::kRate / Harness::kFramesPerSecond;
 constexpr int kFrameBytes = sizeof(std::int16_t) * Record::kChannels;
 // Of real time, for the device to mix a frame's sound.
 constexpr auto kPatience = std::chrono::seconds(10);
+
+// The frame of the first sample that is not 0.
+std::optional<std::int64_t> FirstSound(std::istream& raw) {
+  std::vector<std::int16_t> chunk(1 << 16);
+  for (std::int64_t frame = 0;;) {
+    raw.read(reinterpret_cast<char*>(chunk.data()),
+             static_cast<std::streamsize>(chunk.size() * sizeof(std::int16_t)));
+    const auto samples = static_cast<size_t>(raw.gcount()) / sizeof(std::int16_t);
+    if (samples == 0) return std::nullopt;
+    const auto end = chunk.begin() + static_cast<std::ptrdiff_t>(samples);
+    const auto sound = std::find_if(chunk.begin(), end, [](std::int16_t sample) { return sample; });
+    if (sound != end) return frame + (sound - chunk.begin()) / Record::kChannels;
+    frame += static_cast<std::int64_t>(samples / Record::kChannels);
+  }
+}
 
 }  // namespace
 
@@ -49,9 +66,14 @@ void SoundRecorder::BeforeBuffer(int) {
   _turn.wait(lock, [&] { return _free || _paced > _mixed; });
 }
 
-void SoundRecorder::AfterBuffer(const std::int16_t* effects, int frames) {
+void SoundRecorder::AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) {
   const std::scoped_lock lock(_mutex);
   if (!_free) _effects.write(reinterpret_cast<const char*>(effects), frames * kFrameBytes);
+  if (!_firstSound) {
+    const std::int16_t* end = mix + static_cast<std::ptrdiff_t>(frames) * Record::kChannels;
+    const std::int16_t* sound = std::find_if(mix, end, [](std::int16_t sample) { return sample; });
+    if (sound != end) _firstSound = _mixed + (sound - mix) / Record::kChannels;
+  }
   _mixed += frames;
   _turn.notify_all();
 }
@@ -62,7 +84,9 @@ void SoundRecorder::LetGo() {
   _turn.notify_all();
 }
 
-// The device wrote silence before the mixer took its buffers, and goes on once it is let go.
+// The device wrote silence before the mixer took its buffers, and goes on once it is let go; as it
+// closes it may write one more buffer of silence, which it never mixed. So the record is found by
+// its first sound, not by counting back from the end.
 void SoundRecorder::Finish() {
   LetGo();
   _audio.reset();
@@ -72,10 +96,17 @@ void SoundRecorder::Finish() {
   const auto written = static_cast<std::int64_t>(std::filesystem::file_size(mix, unwritten));
   if (unwritten || written == 0)
     throw FatalError("the audio device wrote nothing for {}", _file.string());
-  const std::int64_t before = written / kFrameBytes - _mixed;
-  if (before < 0) throw FatalError("the audio device lost part of {}", _file.string());
-  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
   std::ifstream mixed(mix, std::ios::binary);
+  std::int64_t before = 0;  // a silent record lies anywhere in the silence
+  if (_firstSound) {
+    const std::optional<std::int64_t> heard = FirstSound(mixed);
+    if (!heard || *heard < *_firstSound) {
+      throw FatalError("the audio device lost part of {}", _file.string());
+    }
+    before = *heard - *_firstSound;
+  }
+  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
+  mixed.clear();
   WriteWav(_file, mixed, before, _paced);
   std::ifstream effects(_scratch / "effects.raw", std::ios::binary);
   WriteWav(EffectsFile(_file), effects, 0, _paced);

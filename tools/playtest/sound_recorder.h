@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "engine/backend/assets.h"
 #include "engine/temporary_folder.h"
@@ -41,7 +42,7 @@ class SoundRecorder final : public AudioTap {
   void Finish();
 
   void BeforeBuffer(int frames) override;
-  void AfterBuffer(const std::int16_t* effects, int frames) override;
+  void AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) override;
 
  private:
   void LetGo();
@@ -55,7 +56,10 @@ class SoundRecorder final : public AudioTap {
   std::condition_variable _turn;
   std::int64_t _paced = 0;  // sample frames that the game's frames have reached
   std::int64_t _mixed = 0;  // sample frames that have passed through the mixer since it opened
-  bool _free = false;       // the device no longer waits for the frames
+  // The first of them that is not silent, where the record is found in what the device wrote:
+  // before it the device wrote only silence, of a length that differs from run to run.
+  std::optional<std::int64_t> _firstSound;
+  bool _free = false;             // the device no longer waits for the frames
   std::unique_ptr<Audio> _audio;  // last, since it calls back until it closes
 };
 
