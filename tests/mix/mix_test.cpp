@@ -35,8 +35,8 @@ namespace {
 
 // What plays many times a second stays this far under the music, in LU.
 constexpr double kUnderMusic = 6;
-// Below full scale: a record that reaches it has clipped.
-constexpr double kFullScale = -0.1;
+// A record that reaches it has clipped, or nearly: the same bound as for a fight's.
+constexpr double kFullScale = FightHearing::kHighestPeak;
 
 std::string Describe(const Hearing& hearing) { return testing::PrintToString(hearing); }
 

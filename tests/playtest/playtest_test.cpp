@@ -111,7 +111,8 @@ TEST(Playtest, ABadArgumentOrALoggedErrorFailsWithOneLine) {
       {"tour --lang en --shots nowhere --size 640", "--size"},
       {trace + "--enemy nobody --ai def", "nobody"},
       {trace + "--enemy slime --ai nothing", "faild to create ai : nothing"},
-      {"hear nowhere.wav", "nowhere.wav"}};
+      {"hear nowhere.wav", "nowhere.wav"},
+      {"play --stage 1 --mode easy --sound /proc/fight.wav", "cannot write /proc/fight.wav"}};
   for (const auto& [arguments, complaint] : cases) {
     const auto [status, output] = Command(arguments);
     EXPECT_NE(status, 0) << arguments;

@@ -37,6 +37,9 @@ SoundRecorder::SoundRecorder(std::filesystem::path file)
     : _file(std::move(file)),
       _assets(BUILT_ASSETS),
       _effects(_scratch / "effects.raw", std::ios::binary) {
+  // Refused now rather than after a run that may last an hour.
+  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
+  if (!std::ofstream(_file, std::ios::binary)) throw FatalError("cannot write {}", _file.string());
   _audio = OpenRecordingAudio(_assets, _scratch / "mix.raw", *this);
 }
 
@@ -105,7 +108,6 @@ void SoundRecorder::Finish() {
     }
     before = *heard - *_firstSound;
   }
-  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
   mixed.clear();
   WriteWav(_file, mixed, before, _paced);
   std::ifstream effects(_scratch / "effects.raw", std::ios::binary);
