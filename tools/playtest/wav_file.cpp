@@ -91,8 +91,11 @@ Record ReadWav(const std::filesystem::path& file) {
       std::vector<std::int16_t> samples(size / kBytesPerSample);
       in.read(reinterpret_cast<char*>(samples.data()),
               static_cast<std::streamsize>(samples.size() * kBytesPerSample));
+      if (in.gcount() != static_cast<std::streamsize>(size)) {
+        throw FatalError("{} is cut short", file.string());
+      }
       Record record;
-      record.samples.resize(static_cast<size_t>(in.gcount()) / kBytesPerSample);
+      record.samples.resize(samples.size());
       for (size_t i = 0; i < record.samples.size(); ++i) {
         record.samples[i] = static_cast<float>(samples[i]) / 32768;
       }
