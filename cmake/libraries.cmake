@@ -13,6 +13,7 @@ find_package(Freetype REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET libebur128)
 
 # A player's build goes without the tests and the benchmarks. LUMENWICK_TESTS insists on them, so
 # that a missing test library fails the configuration rather than silently leaving tests out.
@@ -23,4 +24,3 @@ if(LUMENWICK_TESTS)
 endif()
 find_package(GTest ${test_libraries})
 find_package(benchmark ${test_libraries})
-pkg_check_modules(EBUR128 ${test_libraries} IMPORTED_TARGET libebur128)

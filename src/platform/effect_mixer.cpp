@@ -85,7 +85,7 @@ bool EffectMixer::IsPlaying(int id) const {
          source.voices[source.current].sound.samples != nullptr;
 }
 
-void EffectMixer::Mix(std::int16_t* stream, int frames) {
+void EffectMixer::Mix(std::int16_t* stream, int frames, std::int16_t* alone) {
   const std::scoped_lock lock(_mutex);
   const size_t samples = static_cast<size_t>(frames) * _channels;
   if (_sum.size() < samples) {  // a device that asks for more than it was made for
@@ -97,9 +97,13 @@ void EffectMixer::Mix(std::int16_t* stream, int frames) {
     if (source.used) MixSource(source, frames);
   }
   using Limits = std::numeric_limits<std::int16_t>;
+  const auto saturate = [](float sample) {
+    return static_cast<std::int16_t>(
+        std::clamp<float>(std::round(sample), Limits::min(), Limits::max()));
+  };
   for (size_t i = 0; i < samples; ++i) {
-    const float mixed = std::round(static_cast<float>(stream[i]) + _sum[i]);
-    stream[i] = static_cast<std::int16_t>(std::clamp<float>(mixed, Limits::min(), Limits::max()));
+    stream[i] = saturate(static_cast<float>(stream[i]) + _sum[i]);
+    if (alone) alone[i] = saturate(_sum[i]);
   }
 }
 

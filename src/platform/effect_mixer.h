@@ -41,8 +41,9 @@ class EffectMixer {
   void SetVolume(int source, float volume);  // 0 to 1
   bool IsPlaying(int source) const;          // false while paused or fading out
 
-  // Adds the effects to `frames` frames of what the device is about to play. Saturates.
-  void Mix(std::int16_t* stream, int frames);
+  // Adds the effects to `frames` frames of what the device is about to play. Saturates. Also
+  // writes the effects by themselves to `alone`, when it is given, for a recording.
+  void Mix(std::int16_t* stream, int frames, std::int16_t* alone = nullptr);
 
  private:
   struct Voice {

@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/backend/assets.h"
 #include "engine/backend/silent_audio.h"
@@ -93,10 +95,11 @@ class MixerSource final : public AudioSource {
 
 class MixerAudio final : public Audio {
  public:
+  // The device closes first, so that every buffer it played has passed through the effects.
   ~MixerAudio() override {
     if (_open) {
-      Mix_SetPostMix(nullptr, nullptr);
       Mix_CloseAudio();
+      Mix_SetPostMix(nullptr, nullptr);
     }
     _clips = {};
     Mix_Quit();
@@ -106,7 +109,7 @@ class MixerAudio final : public Audio {
 
   // The music's fades and the effects go onto the stream once the mixer has put the music in it;
   // the mixer's channels stay unused.
-  void StartEffects() {
+  void StartEffects(AudioTap* tap) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -115,6 +118,8 @@ class MixerAudio final : public Audio {
     _music.emplace(rate);
     _effects.emplace(rate, channels);
     _channels = channels;
+    _tap = tap;
+    if (_tap) _alone.resize(static_cast<size_t>(kBufferSamples) * channels);
     Mix_SetPostMix(&MixEffects, this);
   }
 
@@ -142,8 +147,16 @@ class MixerAudio final : public Audio {
     MixerAudio& self = *static_cast<MixerAudio*>(audio);
     auto* samples = reinterpret_cast<std::int16_t*>(stream);
     const int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / self._channels;
+    if (!self._tap) {
+      self._music->Mix(samples, frames, self._channels);
+      self._effects->Mix(samples, frames);
+      return;
+    }
+    self._tap->BeforeBuffer(frames);
+    self._alone.resize(static_cast<size_t>(frames) * self._channels);
     self._music->Mix(samples, frames, self._channels);
-    self._effects->Mix(samples, frames);
+    self._effects->Mix(samples, frames, self._alone.data());
+    self._tap->AfterBuffer(samples, self._alone.data(), frames);
   }
 
   SdlSubsystem _subsystem{SDL_INIT_AUDIO};
@@ -153,6 +166,8 @@ class MixerAudio final : public Audio {
   std::optional<MixerMusic> _music;
   std::optional<EffectMixer> _effects;
   int _channels = 0;
+  AudioTap* _tap = nullptr;
+  std::vector<std::int16_t> _alone;  // the effects of the buffer, for the tap
 };
 
 std::unique_ptr<MixerAudio> OpenMixerQuietly() {
@@ -166,7 +181,21 @@ std::unique_ptr<Audio> OpenAudio(const Assets& assets) {
   std::unique_ptr<MixerAudio> mixer = OpenMixerQuietly();
   if (!mixer->IsOpen()) return std::make_unique<SilentAudio>();
   mixer->Load(assets);
-  mixer->StartEffects();
+  mixer->StartEffects(nullptr);
+  return mixer;
+}
+
+std::unique_ptr<Audio> OpenRecordingAudio(const Assets& assets, const std::filesystem::path& file,
+                                          AudioTap& tap) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);  // milliseconds to a buffer: the tap sets the pace
+  std::unique_ptr<MixerAudio> mixer = OpenMixerQuietly();
+  if (!mixer->IsOpen()) {
+    throw FatalError("the audio device that writes {} does not open", file.string());
+  }
+  mixer->Load(assets);
+  mixer->StartEffects(&tap);
   return mixer;
 }
 

@@ -17,7 +17,7 @@ class MixerMusic {
  public:
   static constexpr float kFadeIn = 0.010f;  // seconds
   static constexpr float kFadeOut = 0.030f;
-  static constexpr float kPauseFade = 0.010f;
+  static constexpr float kPauseFade = 0.030f;  // as a stop: in 10 ms a loud tune fell as if cut
   static constexpr float kVolumeFade = 0.010f;
 
   explicit MixerMusic(int rate) : _rate(rate) {}

@@ -1,7 +1,7 @@
 // Records the game's real mix and listens to it: loudness, peaks and clicks.
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <iostream>
 #include <optional>
@@ -12,13 +12,17 @@
 #include "engine/backend/headless.h"
 #include "engine/backend/key_value_store.h"
 #include "engine/engine.h"
-#include "mix/recording.h"
+#include "engine/temporary_folder.h"
+#include "playtest/fight_hearing.h"
 #include "playtest/harness.h"
+#include "playtest/play_report.h"
+#include "playtest/sound_recorder.h"
+#include "playtest/wav_file.h"
 #include "progress/user_data.h"
 #include "world/obj_root.h"
 #include "world/page_game.h"
 
-namespace lumenwick::mix {
+namespace lumenwick {
 
 void PrintTo(const Hearing& h, std::ostream* out) {
   *out << fmt::format(
@@ -29,12 +33,10 @@ void PrintTo(const Hearing& h, std::ostream* out) {
 
 namespace {
 
-// Every tune is brought to this loudness, in LUFS.
-constexpr double kMusic = -23;
 // What plays many times a second stays this far under the music, in LU.
 constexpr double kUnderMusic = 6;
-// Below full scale: a record that reaches it has clipped.
-constexpr double kFullScale = -0.1;
+// A record that reaches it has clipped, or nearly: the same bound as for a fight's.
+constexpr double kFullScale = FightHearing::kHighestPeak;
 
 std::string Describe(const Hearing& hearing) { return testing::PrintToString(hearing); }
 
@@ -44,10 +46,12 @@ void Report(const std::string& record, const Hearing& hearing) {
   std::cout << record << ": " << Describe(hearing) << "\n";
 }
 
-// The sound manager over the platform's mixer, without the rest of the game.
+// The sound manager over the platform's mixer, without the rest of the game. The records stay
+// in the working folder.
 class Effects {
  public:
-  explicit Effects(const std::string& record) : recorder(record) {
+  explicit Effects(const std::filesystem::path& record)
+      : file(record.string() + ".wav"), recorder(file) {
     engine.emplace(Backends{recorder.assets(), renderer, fonts, recorder.audio(), store, device},
                    Vec2{1, 1}, 1);
     Engine::scene().root().Add<SoundMgr>();
@@ -56,7 +60,8 @@ class Effects {
 
   Record Finish() {
     engine.reset();
-    return recorder.Finish();
+    recorder.Finish();
+    return ReadWav(file);
   }
 
   // Plays `frames` frames, calling `each` in every one.
@@ -67,13 +72,41 @@ class Effects {
     }
   }
 
-  Recorder recorder;
+  std::filesystem::path file;
+  SoundRecorder recorder;
   BlindRenderer renderer{{1, 1}};
   BoxFonts fonts;
   KeyValueStore store;
   HeadlessDevice device;
   std::optional<Engine> engine;
 };
+
+// A whole loop of the game's tune, as it plays: the music that the effects are mixed against. Each
+// test that runs at the same time records its own.
+const Record& GameTune() {
+  static const Record record = [] {
+    const TemporaryFolder scratch;
+    Effects effects(scratch / "game-tune");
+    float seconds = 0;
+    for (const AudioClip& clip : LoadAudioClips(effects.recorder.assets())) {
+      if (clip.name == "game") seconds = clip.seconds;
+    }
+    SoundMgr::PlayBgm("game", true);
+    effects.Play(CeilToInt(seconds * Harness::kFramesPerSecond));
+    return effects.Finish();
+  }();
+  return record;
+}
+
+// In LUFS.
+double Music() {
+  static const double loudness = [] {
+    const Hearing tune = GameTune().Hear();
+    Report("game-tune", tune);
+    return tune.integrated;
+  }();
+  return loudness;
+}
 
 struct Often {
   const char* name;
@@ -110,8 +143,8 @@ TEST_P(FrequentEffect, IsSoftAndSmoothWhenStartedAgainAndAgain) {
   }
   Report(record, alone);
   Report(record + "-over-game", over);
-  EXPECT_LT(alone.integrated, kMusic - kUnderMusic) << Describe(alone);
-  EXPECT_LT(alone.momentary, kMusic - kUnderMusic) << Describe(alone);
+  EXPECT_LT(alone.integrated, Music() - kUnderMusic) << Describe(alone);
+  EXPECT_LT(alone.momentary, Music() - kUnderMusic) << Describe(alone);
   EXPECT_EQ(alone.clicks, 0) << Describe(alone);
   EXPECT_EQ(over.clicks, 0) << Describe(over);
   EXPECT_LT(over.peak, kFullScale) << Describe(over);
@@ -141,7 +174,7 @@ TEST_P(HeldEffect, StartsAndStopsWithoutAClick) {
   const Hearing hearing = effects.Finish().Hear();
   Report(fmt::format("{}-held", name), hearing);
   EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
-  EXPECT_LT(hearing.integrated, kMusic - kUnderMusic) << Describe(hearing);
+  EXPECT_LT(hearing.integrated, Music() - kUnderMusic) << Describe(hearing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mix, HeldEffect, testing::Values("flame", "zizizi", "count"),
@@ -167,11 +200,13 @@ TEST(Mix, MusicStartsPausesSwitchesAndStopsWithoutAClick) {
   const Hearing hearing = record.Hear();
   Report("music", hearing);
   EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
-  // The marks are where the record stood when each was asked, which lags the mix by a buffer or
-  // two; the fades take 10 and 30 ms after that.
+  // The marks are where the frames stood when each was asked; the buffer that starts after them
+  // mixes it, and the fades take 30 ms.
   EXPECT_LT(record.Between(pausedFrom + 0.15, pausedTo).Hear().peak, -90);
   EXPECT_LT(record.Between(stopped + 0.15, stopped + 0.5).Hear().peak, -90);
-  EXPECT_NEAR(record.Between(pausedTo + 0.1, pausedTo + 0.9).Hear().integrated, kMusic, 4);
+  // It goes on where it stood, as loud as the same bars unpaused.
+  EXPECT_NEAR(record.Between(pausedTo + 0.1, pausedTo + 0.9).Hear().integrated,
+              GameTune().Between(pausedFrom + 0.1, pausedFrom + 0.9).Hear().integrated, 1);
 }
 
 struct Firing {
@@ -189,7 +224,8 @@ class HeroFiring : public testing::TestWithParam<Firing> {};
 TEST_P(HeroFiring, SitsUnderTheMusicWithoutAClick) {
   const auto [chr, music] = GetParam();
   const std::string name = fmt::format("hero-{}{}", chr, music ? "-over-game" : "");
-  Recorder recorder(name);
+  const std::filesystem::path file = name + ".wav";
+  SoundRecorder recorder(file);
   double from = 0;
   double to = 0;
   {
@@ -220,7 +256,8 @@ TEST_P(HeroFiring, SitsUnderTheMusicWithoutAClick) {
       recorder.Pace();
     }
   }
-  const Record record = recorder.Finish();
+  recorder.Finish();
+  const Record record = ReadWav(file);
   const Hearing whole = record.Hear();
   const Hearing firing = record.Between(from + 0.2, to).Hear();
   Report(name, whole);
@@ -229,7 +266,9 @@ TEST_P(HeroFiring, SitsUnderTheMusicWithoutAClick) {
   if (music) {
     EXPECT_LT(whole.peak, kFullScale) << Describe(whole);
   } else {
-    EXPECT_LT(firing.shortTerm, kMusic - kUnderMusic) << Describe(firing);
+    EXPECT_LT(firing.shortTerm, Music() - kUnderMusic) << Describe(firing);
+    // Without the music the mix is the effects alone, sample for sample, where the two line up.
+    EXPECT_TRUE(record.samples == ReadWav(SoundRecorder::EffectsFile(file)).samples);
   }
 }
 
@@ -241,5 +280,29 @@ INSTANTIATE_TEST_SUITE_P(Mix, HeroFiring,
                                               info.param.music ? "_over_game" : "_alone");
                          });
 
+// The dodge bot fights the first boss for 40 s: the tune, the weapon, the hits and the kills.
+TEST(Mix, ABossFightKeepsItsEffectsUnderTheMusic) {
+  const std::filesystem::path file = "boss-fight.wav";
+  {
+    SoundRecorder recorder(file);
+    {
+      Harness::Options options;
+      options.audio = &recorder.audio();
+      Harness game(options);
+      game.afterFrame = [&] { recorder.Pace(); };
+      game.StartPlay({.stage = 0, .mode = 1, .bossAttack = true});
+      int frames = 40 * Harness::kFramesPerSecond;
+      PlayOut(game, {.until = [&] { return --frames < 0; }});
+    }
+    recorder.Finish();
+  }
+  const FightHearing fight = HearFight(ReadWav(file), ReadWav(SoundRecorder::EffectsFile(file)));
+  Report("boss-fight", fight.mix);
+  Report("boss-fight-effects", fight.effects);
+  std::cout << fmt::format("boss-fight: margin {:.1f} LU at {:.1f} s, {:.1f} s unaccompanied\n",
+                           fight.margin, fight.marginAt, fight.unaccompanied);
+  EXPECT_THAT(fight.Faults(), testing::IsEmpty());
+}
+
 }  // namespace
-}  // namespace lumenwick::mix
+}  // namespace lumenwick

@@ -23,7 +23,7 @@ TEST_F(Audio, ALoopEndsAtItsLastBarLineAndRingsOnOverItsStart) {
   };
   const Clip loop = sox::Load(Assets() / "music/loop.ogg");
   EXPECT_NEAR(loop.Seconds(), 6, 0.002);
-  EXPECT_GT(opening(loop), -40);
+  EXPECT_GT(opening(loop), loop.Rms() - 12);  // whatever the level that the bell is brought to
   const Clip once = sox::Load(Assets() / "music/once.ogg");
   EXPECT_GT(once.Seconds(), 6.2);
   EXPECT_LT(opening(once), -80);

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "playtest/play_report.h"
+#include "playtest/wav_file.h"
+#include "support/scratch_folder.h"
 
 namespace lumenwick {
 namespace {
@@ -74,6 +76,30 @@ TEST(Playtest, TraceSeesIntoTheFirstSpawnAndPastTheLastBosssStory) {
   EXPECT_NE(Command(boss + " --hp-rate 0.1").second, fresh);
 }
 
+// The play is the same with its sound, and so is the record from one run to the next.
+TEST(Playtest, SoundRecordsTheMixAtGameTimeBesideTheEffects) {
+  const ScratchFolder scratch;
+  const std::string play = "play --stage 1 --mode easy --boss-attack --invincible";
+  const auto silent = Command(play);
+  ASSERT_EQ(silent.first, 0) << silent.second;
+  const auto record = [&](const std::string& name) {
+    EXPECT_EQ(Command(fmt::format("{} --sound '{}'", play, (scratch / name).string())), silent);
+    return scratch.Read(name);
+  };
+  const std::string first = record("fight.wav");
+  EXPECT_TRUE(record("again.wav") == first);
+  const Record mix = ReadWav(scratch / "fight.wav");
+  const Record effects = ReadWav(scratch / "fight.effects.wav");
+  EXPECT_EQ(mix.samples.size(), effects.samples.size());
+  const float seconds = std::stof(silent.second.substr(silent.second.find("\"seconds\": ") + 11));
+  EXPECT_GT(mix.Seconds(), seconds);  // and the start-up before the play
+  EXPECT_LT(mix.Seconds(), seconds + 10);
+  EXPECT_GT(mix.Hear().integrated, -30);
+  EXPECT_GT(effects.Hear().integrated, -40);
+  EXPECT_THAT(Command(fmt::format("hear '{}'", (scratch / "fight.wav").string())).second,
+              HasSubstr(R"({"seconds": )"));
+}
+
 TEST(Playtest, ABadArgumentOrALoggedErrorFailsWithOneLine) {
   const std::string trace = "trace --mode easy --pos 0,0 --dir 0 --speed 0 --seconds 1 ";
   const std::pair<std::string, std::string> cases[] = {
@@ -84,7 +110,9 @@ TEST(Playtest, ABadArgumentOrALoggedErrorFailsWithOneLine) {
       {trace + "--enemy slime --ai def --hp-rate nan", "--hp-rate"},
       {"tour --lang en --shots nowhere --size 640", "--size"},
       {trace + "--enemy nobody --ai def", "nobody"},
-      {trace + "--enemy slime --ai nothing", "faild to create ai : nothing"}};
+      {trace + "--enemy slime --ai nothing", "faild to create ai : nothing"},
+      {"hear nowhere.wav", "nowhere.wav"},
+      {"play --stage 1 --mode easy --sound /proc/fight.wav", "cannot write /proc/fight.wav"}};
   for (const auto& [arguments, complaint] : cases) {
     const auto [status, output] = Command(arguments);
     EXPECT_NE(status, 0) << arguments;

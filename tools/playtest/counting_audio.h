@@ -1,4 +1,5 @@
-// Silent audio that counts how often each clip is started.
+// Audio that counts how often each clip is started, and plays them on other audio: by default on
+// silence.
 #pragma once
 
 #include "engine/backend/silent_audio.h"
@@ -8,7 +9,11 @@ namespace lumenwick {
 
 class CountingAudio final : public Audio {
  public:
-  std::unique_ptr<AudioSource> CreateSource() override { return std::make_unique<Source>(_starts); }
+  explicit CountingAudio(Audio* heard = nullptr) : _heard(heard ? *heard : _silent) {}
+
+  std::unique_ptr<AudioSource> CreateSource() override {
+    return std::make_unique<Source>(_starts, _heard.CreateSource());
+  }
 
   int TimesPlayed(std::string_view clip) const {
     const int* starts = Lookup(_starts, clip);
@@ -18,23 +23,26 @@ class CountingAudio final : public Audio {
  private:
   class Source final : public AudioSource {
    public:
-    explicit Source(StringMap<int>& starts) : _starts(starts) {}
+    Source(StringMap<int>& starts, std::unique_ptr<AudioSource> heard)
+        : _starts(starts), _heard(std::move(heard)) {}
 
     void Play(const AudioClip& clip, bool loop) override {
       ++_starts[clip.name];
-      _silent->Play(clip, loop);
+      _heard->Play(clip, loop);
     }
-    void Stop() override { _silent->Stop(); }
-    void Pause() override { _silent->Pause(); }
-    void Resume() override { _silent->Resume(); }
-    void SetVolume(float volume) override { _silent->SetVolume(volume); }
-    bool IsPlaying() const override { return _silent->IsPlaying(); }
+    void Stop() override { _heard->Stop(); }
+    void Pause() override { _heard->Pause(); }
+    void Resume() override { _heard->Resume(); }
+    void SetVolume(float volume) override { _heard->SetVolume(volume); }
+    bool IsPlaying() const override { return _heard->IsPlaying(); }
 
    private:
     StringMap<int>& _starts;
-    std::unique_ptr<AudioSource> _silent = SilentAudio().CreateSource();
+    std::unique_ptr<AudioSource> _heard;
   };
 
+  SilentAudio _silent;
+  Audio& _heard;
   StringMap<int> _starts;
 };
 

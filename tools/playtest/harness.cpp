@@ -40,6 +40,7 @@ class PatchedAssets final : public Assets {
 struct Harness::Machine {
   explicit Machine(const Options& options)
       : folder(options.dataFolder.empty() ? scratch.path() : options.dataFolder),
+        audio(options.audio),
         services({.file = options.services.empty() ? folder / "services.db" : options.services,
                   .player = options.player,
                   .lockstep = true,
@@ -83,9 +84,8 @@ Harness::Harness(const Options& options)
   device.version = "playtest";
   device.development = options.development;
   device.dataFolder = machine.folder;
-  Audio& audio = options.audio ? *options.audio : machine.audio;
   const Backends backends{machine.assets, *machine.renderer, *machine.fonts,
-                          audio,          *machine.store,    device};
+                          machine.audio,  *machine.store,    device};
   _game = std::make_unique<Game>(backends, machine.services, shareSheet, options.seed);
 }
 

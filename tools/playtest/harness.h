@@ -47,7 +47,7 @@ class Harness {
     std::filesystem::path dataFolder;  // a profile and services that outlast the run
     std::filesystem::path services;    // a file to share with other runs, in place of the folder's
     std::string player = "Tester";
-    Audio* audio = nullptr;  // a real device in place of silence; then nothing counts the clips
+    Audio* audio = nullptr;  // a real device in place of silence
   };
 
   Harness();
@@ -93,7 +93,7 @@ class Harness {
   // The scene as it stands, sorted into batches.
   const DrawList& Compose();
 
-  // How often a sound or a tune has been started, unless the game plays through `audio`.
+  // How often a sound or a tune has been started.
   int TimesPlayed(std::string_view clip) const;
 
   // With `timeFrames`, the frames after the loading page first appeared.

@@ -1,6 +1,6 @@
 #include "pack/audio/tune.h"
 
-#include "pack/audio/sox.h"
+#include "pack/audio/loudness.h"
 
 namespace lumenwick::pack {
 
@@ -17,7 +17,7 @@ Clip Tune::Render() const {
     clip.TrimTail();
   }
   clip.SetPeak(0);
-  clip.Amplify(kLoudness - sox::Loudness(clip));
+  clip.Amplify(kLoudness - Loudness(clip, _loops));
   return clip;
 }
 

@@ -8,7 +8,8 @@ namespace lumenwick::pack {
 
 class Tune {
  public:
-  // Every tune is brought to this, in decibels, which leaves the effects room above it.
+  // Every tune is brought to this integrated loudness, in LUFS, which leaves the effects room
+  // above it.
   static constexpr double kLoudness = -23;
 
   Tune(const fs::path& file, Problems& problems);

@@ -16,13 +16,20 @@ struct Arguments {
   bool verbose = false;
   bool draw = false;
   std::uint64_t seed = 1;
+  std::string sound;
 };
 
 // One player and the first hero, from the first start to the ending.
 class Campaign {
  public:
-  explicit Campaign(const Arguments& args)
-      : _args(args), _game({.seed = args.seed, .pictures = args.draw, .timeFrames = args.draw}) {}
+  Campaign(const Arguments& args, SoundOption& sound)
+      : _args(args),
+        _game({.seed = args.seed,
+               .pictures = args.draw,
+               .timeFrames = args.draw,
+               .audio = sound.audio()}) {
+    sound.Follow(_game);
+  }
 
   void Run() {
     _menu.GoHome();
@@ -110,7 +117,12 @@ void AddCampaignCommand(CLI::App& app) {
   campaign.add_flag("--verbose", args->verbose, "Tells of every play on standard error");
   campaign.add_flag("--draw", args->draw,
                     "Also draws every frame off the screen, and tells of the slowest");
-  campaign.callback([args] { Campaign(*args).Run(); });
+  AddSoundOption(campaign, args->sound);
+  campaign.callback([args] {
+    SoundOption sound(args->sound);
+    Campaign(*args, sound).Run();
+    sound.Finish();
+  });
 }
 
 }  // namespace lumenwick

@@ -31,6 +31,14 @@ void AddSeedOption(CLI::App& command, std::uint64_t& seed) {
       ->capture_default_str();
 }
 
+void AddSoundOption(CLI::App& command, std::string& file) {
+  command
+      .add_option("--sound", file,
+                  "Records the game's real mix at game time as a WAV, and the effects alone "
+                  "beside it (FILE.effects.wav)")
+      ->type_name("FILE");
+}
+
 void RequireNoErrors(const Harness& game) {
   if (game.errors.empty()) return;
   throw FatalError("{} error(s) logged, the first: {}", game.errors.size(), game.errors.front());
@@ -46,6 +54,7 @@ void Run(int argc, char** argv) {
   AddTourCommand(app);
   AddCampaignCommand(app);
   AddMonkeyCommand(app);
+  AddHearCommand(app);
   try {
     app.parse(argc, argv);
     if (app.get_subcommands().empty()) throw FatalError("a command is required; see --help");

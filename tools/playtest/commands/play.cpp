@@ -20,12 +20,14 @@ struct Arguments {
   bool flawless = false;
   std::uint64_t seed = 1;
   std::string shots;
+  std::string sound;
   std::optional<std::string> expected;
 };
 
-void Play(const Arguments& args) {
+void Play(const Arguments& args, SoundOption& sound) {
   const int level = args.level.value_or(kTunedLevels[args.stage - 1]);
-  Harness game({.seed = args.seed, .pictures = !args.shots.empty()});
+  Harness game({.seed = args.seed, .pictures = !args.shots.empty(), .audio = sound.audio()});
+  sound.Follow(game);
   game.StartPlay({.stage = args.stage - 1,
                   .mode = args.mode,
                   .chr = args.chr,
@@ -71,8 +73,13 @@ void AddPlayCommand(CLI::App& app) {
   play.add_flag("--flawless", args->flawless, "Hits do nothing: the coin counter never breaks");
   AddSeedOption(play, args->seed);
   play.add_option("--shots", args->shots, "Writes a picture every five seconds")->type_name("DIR");
+  AddSoundOption(play, args->sound);
   play.add_option("--expect", args->expected, "Fails on any other outcome")->type_name("OUTCOME");
-  play.callback([args] { Play(*args); });
+  play.callback([args] {
+    SoundOption sound(args->sound);
+    Play(*args, sound);
+    sound.Finish();
+  });
 }
 
 }  // namespace lumenwick

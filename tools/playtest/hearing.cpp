@@ -1,23 +1,17 @@
-#include "mix/recording.h"
+#include "playtest/hearing.h"
 
 #include <ebur128.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <thread>
+#include <functional>
+#include <memory>
 
-#include "engine/log.h"
-#include "platform/mixer_audio.h"
-
-namespace lumenwick::mix {
+namespace lumenwick {
 namespace {
 
-constexpr int kChannels = Recorder::kChannels;
+constexpr int kRate = Record::kRate;
+constexpr int kChannels = Record::kChannels;
 
 // A wave cut dead, or started at full level, bends at one sample far more sharply than anywhere
 // near: its second difference there is many times the root mean square of those within 5 ms. A
@@ -25,46 +19,58 @@ constexpr int kChannels = Recorder::kChannels;
 // square wave count too, and those are as harsh.
 constexpr double kClickRatio = 9;
 constexpr double kSmallestClick = 0.002;
-constexpr int kNeighbours = Recorder::kRate / 200;
+constexpr int kNeighbours = kRate / 200;
 // Noise bends as sharply as a cut does, so a sound cut dead is also found by its level: a
 // millisecond above -50 dBFS followed by one of silence, where the 4 ms before it were not yet
 // fading. A fade of 2.5 ms or more has fallen by 12 dB in its last millisecond, and to well under
 // -50 dBFS unless its sound was at full scale.
-constexpr int kMillisecond = Recorder::kRate / 1000;
+constexpr int kMillisecond = kRate / 1000;
 constexpr double kAudible = 1e-5;  // mean square
 constexpr double kSilent = 1e-8;
 constexpr double kFading = 16;  // in power
 
 double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
-void Measure(const Record& record, Hearing& hearing) {
+using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
+
+Meter OpenMeter(int mode) {
+  return {ebur128_init(kChannels, kRate, mode),
+          [](ebur128_state* state) { ebur128_destroy(&state); }};
+}
+
+// Feeds the record to the meter a tenth of a second at a time, and asks after each step.
+void Step(const Record& record, ebur128_state* meter, const std::function<void(double)>& after) {
+  constexpr size_t kStep = kRate / 10;
   const size_t frames = record.samples.size() / kChannels;
-  ebur128_state* state = ebur128_init(kChannels, Recorder::kRate,
-                                      EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_SAMPLE_PEAK);
-  hearing.shortTerm = hearing.momentary = -HUGE_VAL;
-  constexpr size_t kStep = Recorder::kRate / 10;
   for (size_t frame = 0; frame < frames; frame += kStep) {
     const size_t count = std::min(kStep, frames - frame);
-    ebur128_add_frames_float(state, record.samples.data() + frame * kChannels, count);
+    ebur128_add_frames_float(meter, record.samples.data() + frame * kChannels, count);
+    after(static_cast<double>(frame + count) / kRate);
+  }
+}
+
+void Measure(const Record& record, Hearing& hearing) {
+  const Meter meter = OpenMeter(EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_SAMPLE_PEAK);
+  hearing.shortTerm = hearing.momentary = -HUGE_VAL;
+  Step(record, meter.get(), [&](double seconds) {
     double loudness = 0;
-    if (frame + count >= 3 * Recorder::kRate && ebur128_loudness_shortterm(state, &loudness) == 0) {
+    if (seconds >= 3 && ebur128_loudness_shortterm(meter.get(), &loudness) == 0) {
       hearing.shortTerm = std::max(hearing.shortTerm, loudness);
     }
-    if (ebur128_loudness_momentary(state, &loudness) == 0) {
+    if (ebur128_loudness_momentary(meter.get(), &loudness) == 0) {
       hearing.momentary = std::max(hearing.momentary, loudness);
     }
-  }
-  ebur128_loudness_global(state, &hearing.integrated);
+  });
+  ebur128_loudness_global(meter.get(), &hearing.integrated);
   // A record shorter than the short-term window is as loud as its whole.
   if (hearing.shortTerm == -HUGE_VAL) hearing.shortTerm = hearing.integrated;
   double peak = 0;
   for (unsigned channel = 0; channel < kChannels; ++channel) {
     double channelPeak = 0;
-    ebur128_sample_peak(state, channel, &channelPeak);
+    ebur128_sample_peak(meter.get(), channel, &channelPeak);
     peak = std::max(peak, channelPeak);
   }
   hearing.peak = Decibels(peak);
-  ebur128_destroy(&state);
 }
 
 void FindClicks(const Record& record, Hearing& hearing) {
@@ -84,7 +90,7 @@ void FindClicks(const Record& record, Hearing& hearing) {
       const double ratio = std::abs(bend[i]) / std::max(rms, 1e-9);
       if (ratio > hearing.worstClick) {
         hearing.worstClick = ratio;
-        hearing.clickAt = static_cast<double>(i) / Recorder::kRate;
+        hearing.clickAt = static_cast<double>(i) / kRate;
       }
       if (ratio > kClickRatio) ++hearing.clicks;
     }
@@ -116,55 +122,22 @@ Hearing Record::Hear() const {
 
 Record Record::Between(double from, double to) const {
   const auto index = [&](double seconds) {
-    const auto frame = static_cast<size_t>(std::max(seconds, 0.0) * Recorder::kRate);
+    const auto frame = static_cast<size_t>(std::max(seconds, 0.0) * kRate);
     return std::min(frame * kChannels, samples.size());
   };
   return {{samples.begin() + index(from), samples.begin() + index(to)}};
 }
 
-Recorder::Recorder(const std::string& name)
-    : _file(std::filesystem::current_path() / (name + ".raw")), _assets(BUILT_ASSETS) {
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
-  _audio = OpenAudio(_assets);
+std::vector<double> Record::Loudnesses(double seconds) const {
+  const Meter meter = OpenMeter(EBUR128_MODE_S);
+  const auto milliseconds = static_cast<unsigned long>(std::lround(seconds * 1000));
+  std::vector<double> loudness;
+  Step(*this, meter.get(), [&](double) {
+    double now = -HUGE_VAL;
+    ebur128_loudness_window(meter.get(), milliseconds, &now);
+    loudness.push_back(now);
+  });
+  return loudness;
 }
 
-Recorder::~Recorder() = default;
-
-// A busy machine can hold the device's thread back, and then the record falls behind the clock:
-// the frames wait for it, so that what they ask lands where the record stands.
-void Recorder::Pace() {
-  using Frame = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
-  constexpr double kAhead = 0.1;  // seconds that the frames may run before the record
-  if (_frames == 0) _start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_until(_start + Frame(++_frames));
-  const double due = static_cast<double>(_frames) / 60 - kAhead;
-  const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (Now() < due && std::chrono::steady_clock::now() < patience) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
-double Recorder::Now() const {
-  std::error_code unwritten;
-  const auto bytes = std::filesystem::file_size(_file, unwritten);
-  if (unwritten) return 0;
-  return static_cast<double>(bytes) / (sizeof(std::int16_t) * kChannels * kRate);
-}
-
-Record Recorder::Finish() {
-  _audio.reset();
-  std::ifstream in(_file, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-  if (bytes.empty()) throw FatalError("the audio device wrote nothing to {}", _file.string());
-  Record record;
-  record.samples.resize(bytes.size() / sizeof(std::int16_t));
-  for (size_t i = 0; i < record.samples.size(); ++i) {
-    std::int16_t sample = 0;
-    std::copy_n(bytes.data() + i * sizeof sample, sizeof sample, reinterpret_cast<char*>(&sample));
-    record.samples[i] = static_cast<float>(sample) / 32768;
-  }
-  return record;
-}
-
-}  // namespace lumenwick::mix
+}  // namespace lumenwick
