@@ -29,7 +29,7 @@ double FadedOver30Ms(double untilEnd) { return std::min(untilEnd / 0.03, 1.0); }
 // A long record is heard a few seconds at a time: a cut finds its click wherever it falls, at the
 // edge of those stretches too, and a fade finds none.
 TEST(Hearing, FindsACutToSilenceWhereverItFalls) {
-  for (const double cutAt : {3.0, 10.0, 10.0 + 1.0 / Record::kRate, 20.0 - 1.0 / Record::kRate}) {
+  for (const double cutAt : {3.0, 10.0, 10.0 + 1.0 / Record::kRate, 10.0 - 1.0 / Record::kRate}) {
     SCOPED_TRACE(cutAt);
     for (const auto& [ending, clicks] :
          {std::pair(&CutDead, true), std::pair(&FadedOver30Ms, false)}) {
