@@ -73,40 +73,74 @@ void Measure(const Record& record, Hearing& hearing) {
   hearing.peak = Decibels(peak);
 }
 
+// Frames looked at a time for clicks, with the few around them that each one needs: a whole
+// campaign's record holds over a billion samples, and the running sums below are doubles.
+constexpr size_t kBlock = 10 * kRate;
+
+// One channel of a record's interleaved samples, by frame.
+struct Channel {
+  const float* first;
+  float operator()(size_t frame) const { return first[frame * kChannels]; }
+};
+
+// The bends from `start` to `end` that stand far above those around them.
+void FindBends(const Channel& at, size_t frames, size_t start, size_t end, Hearing& hearing) {
+  // The bends from `base`, with the running sum of their squares.
+  const size_t base = start - std::min<size_t>(start, kNeighbours);
+  const size_t reach = std::min(end + kNeighbours + 1, frames);
+  std::vector<double> bend(reach - base, 0);
+  std::vector<double> energy(reach - base + 1, 0);
+  for (size_t i = std::max<size_t>(base, 2); i < reach; ++i) {
+    bend[i - base] = at(i) - 2 * at(i - 1) + at(i - 2);
+  }
+  for (size_t i = 0; i < bend.size(); ++i) energy[i + 1] = energy[i] + bend[i] * bend[i];
+  const auto sum = [&](size_t from, size_t to) { return energy[to - base] - energy[from - base]; };
+  for (size_t i = std::max<size_t>(start, kNeighbours + 2); i < end && i + kNeighbours + 3 < frames;
+       ++i) {
+    if (std::abs(bend[i - base]) < kSmallestClick) continue;
+    // The bend itself and the two on either side of it are no neighbours.
+    const double around = sum(i - kNeighbours, i - 2) + sum(i + 3, i + kNeighbours + 1);
+    const double rms = std::sqrt(around / (2 * kNeighbours - 4));
+    const double ratio = std::abs(bend[i - base]) / std::max(rms, 1e-9);
+    if (ratio > hearing.worstClick) {
+      hearing.worstClick = ratio;
+      hearing.clickAt = static_cast<double>(i) / kRate;
+    }
+    if (ratio > kClickRatio) ++hearing.clicks;
+  }
+}
+
+// The cuts to silence from `from` to `end`; returns where the search goes on.
+size_t FindCuts(const Channel& at, size_t frames, size_t from, size_t end, Hearing& hearing) {
+  // The running sum of the squared samples from `first`.
+  const size_t first = from - std::min<size_t>(from, 5 * kMillisecond);
+  const size_t last = std::min<size_t>(end + kMillisecond, frames);
+  std::vector<double> power(last - first + 1, 0);
+  for (size_t i = first; i < last; ++i) power[i - first + 1] = power[i - first] + at(i) * at(i);
+  const auto mean = [&](size_t begin, size_t stop) {
+    return (power[stop - first] - power[begin - first]) / static_cast<double>(stop - begin);
+  };
+  size_t i = std::max<size_t>(from, 5 * kMillisecond);
+  for (; i < end && i + kMillisecond <= frames; ++i) {
+    const double before = mean(i - kMillisecond, i);
+    const double earlier = mean(i - 5 * kMillisecond, i - kMillisecond);
+    if (before > kAudible && mean(i, i + kMillisecond) < kSilent && earlier < kFading * before) {
+      ++hearing.clicks;
+      i += kMillisecond;
+    }
+  }
+  return i;
+}
+
 void FindClicks(const Record& record, Hearing& hearing) {
   const size_t frames = record.samples.size() / kChannels;
   for (int channel = 0; channel < kChannels; ++channel) {
-    std::vector<double> bend(frames, 0);
-    std::vector<double> energy(frames + 1, 0);  // running sum of the squared bends
-    const auto at = [&](size_t frame) { return record.samples[frame * kChannels + channel]; };
-    for (size_t i = 2; i < frames; ++i) bend[i] = at(i) - 2 * at(i - 1) + at(i - 2);
-    for (size_t i = 0; i < frames; ++i) energy[i + 1] = energy[i] + bend[i] * bend[i];
-    const auto sum = [&](size_t from, size_t to) { return energy[to] - energy[from]; };
-    for (size_t i = kNeighbours + 2; i + kNeighbours + 3 < frames; ++i) {
-      if (std::abs(bend[i]) < kSmallestClick) continue;
-      // The bend itself and the two on either side of it are no neighbours.
-      const double around = sum(i - kNeighbours, i - 2) + sum(i + 3, i + kNeighbours + 1);
-      const double rms = std::sqrt(around / (2 * kNeighbours - 4));
-      const double ratio = std::abs(bend[i]) / std::max(rms, 1e-9);
-      if (ratio > hearing.worstClick) {
-        hearing.worstClick = ratio;
-        hearing.clickAt = static_cast<double>(i) / kRate;
-      }
-      if (ratio > kClickRatio) ++hearing.clicks;
-    }
-    std::vector<double> power(frames + 1, 0);  // running sum of the squared samples
-    for (size_t i = 0; i < frames; ++i) power[i + 1] = power[i] + at(i) * at(i);
-    const auto level = [&](size_t from) {
-      return (power[from + kMillisecond] - power[from]) / kMillisecond;
-    };
-    for (size_t i = 5 * kMillisecond; i + kMillisecond <= frames; ++i) {
-      const double before = level(i - kMillisecond);
-      const double earlier =
-          (power[i - kMillisecond] - power[i - 5 * kMillisecond]) / 4 / kMillisecond;
-      if (before > kAudible && level(i) < kSilent && earlier < kFading * before) {
-        ++hearing.clicks;
-        i += kMillisecond;
-      }
+    const Channel at{record.samples.data() + channel};
+    size_t next = 0;  // where the search for a cut goes on, past the last one found
+    for (size_t start = 0; start < frames; start += kBlock) {
+      const size_t end = std::min(start + kBlock, frames);
+      FindBends(at, frames, start, end, hearing);
+      next = FindCuts(at, frames, std::max(next, start), end, hearing);
     }
   }
 }
