@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "pack/audio/sox.h"
-#include "pack/audio/tune.h"
 #include "pack/files.h"
 #include "pack/loudness.h"
 
@@ -141,9 +140,11 @@ TEST(Soundtrack, HeldEffectsLoopWithoutASeam) {
   }
 }
 
+// The clips are too short for an R128 measure, so the music is heard by the same ear as they are.
 TEST(Soundtrack, ConstantEffectsSitUnderTheMusic) {
+  const double music = sox::Loudness(Music("game"));
   for (const char* name : {"shot", "hit", "nodamage", "coin", "flame", "zizizi"}) {
-    EXPECT_LT(sox::Loudness(Effect(name)), Tune::kLoudness - 6) << name;
+    EXPECT_LT(sox::Loudness(Effect(name)), music - 6) << name;
   }
 }
 
