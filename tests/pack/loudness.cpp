@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pack/audio/loudness.h"
+#include "pack/audio/sox.h"
 
 namespace lumenwick::pack {
 
@@ -21,6 +22,13 @@ Clip FoldedToMono(const Clip& clip) {
     samples[i] = samples[i + 1] = (samples[i] + samples[i + 1]) / 2;
   }
   return Clip(std::move(samples));
+}
+
+double WeightedLevel(const Clip& clip) {
+  constexpr double kHeadroom = 6;  // dB, so that the shelf's boost cannot clip
+  Clip quieter = clip;
+  quieter.Amplify(-kHeadroom);
+  return sox::Apply(quieter, {"highpass", "40", "treble", "4", "1700"}).Rms() + kHeadroom;
 }
 
 Clip Stretch(const Clip& clip, double start, double seconds) {

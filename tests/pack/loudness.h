@@ -11,6 +11,9 @@ double IntegratedLoudness(const Clip& clip);
 // Over the clip's last 3 s, ungated: how loud it sounds at that moment.
 double ShortTermLoudness(const Clip& clip);
 
+// In decibels: the RMS level with a loudness meter's weighting, for clips too short for R128.
+double WeightedLevel(const Clip& clip);
+
 // Both channels replaced by their mean, (L + R) / 2: what a mono speaker plays.
 Clip FoldedToMono(const Clip& clip);
 

@@ -142,9 +142,9 @@ TEST(Soundtrack, HeldEffectsLoopWithoutASeam) {
 
 // The clips are too short for an R128 measure, so the music is heard by the same ear as they are.
 TEST(Soundtrack, ConstantEffectsSitUnderTheMusic) {
-  const double music = sox::Loudness(Music("game"));
+  const double music = WeightedLevel(Music("game"));
   for (const char* name : {"shot", "hit", "nodamage", "coin", "flame", "zizizi"}) {
-    EXPECT_LT(sox::Loudness(Effect(name)), music - 6) << name;
+    EXPECT_LT(WeightedLevel(Effect(name)), music - 6) << name;
   }
 }
 

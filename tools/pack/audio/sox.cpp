@@ -38,13 +38,6 @@ Clip Apply(const Clip& clip, const Command& effects) {
   return Capture(Raw(scratch / "in"), effects);
 }
 
-double Loudness(const Clip& clip) {
-  constexpr double kHeadroom = 6;
-  Clip quieter = clip;
-  quieter.Amplify(-kHeadroom);
-  return Apply(quieter, {"highpass", "40", "treble", "4", "1700"}).Rms() + kHeadroom;
-}
-
 void Save(const Clip& clip, const fs::path& file) {
   const TemporaryFolder scratch;
   clip.WriteRaw(scratch / "in");

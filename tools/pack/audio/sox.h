@@ -11,10 +11,6 @@ Clip Synthesize(const Command& effects);
 
 Clip Apply(const Clip& clip, const Command& effects);
 
-// How loud the clip is to the ear, in decibels: its RMS level with the weighting of a loudness
-// meter.
-double Loudness(const Clip& clip);
-
 // As Ogg Vorbis or 16-bit WAV, by the file's extension.
 void Save(const Clip& clip, const fs::path& file);
 Clip Load(const fs::path& file);
