@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/backend/assets.h"
 #include "engine/temporary_folder.h"
@@ -19,12 +21,18 @@ namespace lumenwick {
 
 class SoundRecorder final : public AudioTap {
  public:
-  // The mix goes to `file`, a WAV, and the effects alone to EffectsFile(`file`).
+  // The mix goes to `file`, a WAV, the effects alone to EffectsFile(`file`), the signals alone to
+  // SignalsFile(`file`), and their starts to SignalsLog(`file`).
   explicit SoundRecorder(std::filesystem::path file);
   ~SoundRecorder() override;
 
   // `file` with ".effects" before its extension.
   static std::filesystem::path EffectsFile(const std::filesystem::path& file);
+  // `file` with ".signals" before its extension.
+  static std::filesystem::path SignalsFile(const std::filesystem::path& file);
+  // `file` with the extension ".signals.txt": a line "SECONDS NAME" for each start of a signal, in
+  // order, SECONDS being the first frame of the record at which it sounds, over the rate.
+  static std::filesystem::path SignalsLog(const std::filesystem::path& file);
 
   Assets& assets() { return _assets; }
   Audio& audio() { return *_audio; }
@@ -37,20 +45,27 @@ class SoundRecorder final : public AudioTap {
   // Where the record stands, in seconds: the frames paced so far.
   double Now() const;
 
-  // Once the game that played through it is gone: closes the device, and writes the two files, as
+  // Once the game that played through it is gone: closes the device, and writes the files, as
   // long as the frames that were paced.
   void Finish();
 
   void BeforeBuffer(int frames) override;
-  void AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) override;
+  void AfterBuffer(const Buffer& buffer) override;
 
  private:
+  struct Start {
+    std::int64_t frame;  // of the record
+    std::string name;
+  };
+
   void LetGo();
 
   const std::filesystem::path _file;
   TemporaryFolder _scratch;
   Assets _assets;
   std::ofstream _effects;  // raw, as the mix: 16 bits, stereo
+  std::ofstream _signals;
+  std::vector<Start> _starts;
   int _frames = 0;
   std::mutex _mutex;
   std::condition_variable _turn;
