@@ -57,7 +57,8 @@ Recipe::Recipe(const fs::path& file, Problems& problems) {
 
 void Recipe::Read(const SourceLine& line) {
   const Command words = Words(line.text);
-  if (words == Command{"signal"}) {
+  if (!words.empty() && words[0] == "signal") {
+    if (words.size() > 1) Fail(R"("signal" stands alone on its line)");
     _signal = true;
     return;
   }
