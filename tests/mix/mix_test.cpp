@@ -441,9 +441,18 @@ TEST(Mix, ABossFightKeepsItsEffectsUnderTheMusic) {
     }
     recorder.Finish();
   }
-  const FightHearing fight = HearFight(ReadWav(file), ReadWav(SoundRecorder::EffectsFile(file)));
+  // The signals stand over the music: what stays under it is the bed, the rest of the effects.
+  Record mix = ReadWav(file);
+  Record bed = ReadWav(SoundRecorder::EffectsFile(file));
+  const Record signals = ReadWav(SoundRecorder::SignalsFile(file));
+  for (size_t i = 0; i < mix.samples.size(); ++i) {
+    mix.samples[i] -= signals.samples[i];
+    bed.samples[i] -= signals.samples[i];
+  }
+  EXPECT_LT(ReadWav(file).Hear().peak, kFullScale);
+  const FightHearing fight = HearFight(mix, bed);
   Report("boss-fight", fight.mix);
-  Report("boss-fight-effects", fight.effects);
+  Report("boss-fight-bed", fight.effects);
   std::cout << fmt::format("boss-fight: margin {:.1f} LU at {:.1f} s, {:.1f} s unaccompanied\n",
                            fight.margin, fight.marginAt, fight.unaccompanied);
   EXPECT_THAT(fight.Faults(), testing::IsEmpty());
