@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -143,9 +144,10 @@ TEST(EffectMixer, DipsTheMusicUnderASignalAndBringsItBack) {
 
   const float floor = std::pow(10.0f, MusicDip::kDepth / 20);
   const auto reaches = [&](float level, int from) {
-    return static_cast<int>(std::find_if(gain.begin() + from, gain.end(),
-                                         [&](float g) { return std::abs(g - level) * kLevel < 1; }) -
-                            gain.begin());
+    return static_cast<int>(
+        std::find_if(gain.begin() + from, gain.end(),
+                     [&](float g) { return std::abs(g - level) * kLevel < 1; }) -
+        gain.begin());
   };
   const int down = reaches(floor, 0);
   EXPECT_NEAR(down, MusicDip::kAttack * kRate, 1);
@@ -164,8 +166,8 @@ TEST(EffectMixer, DipsTheMusicUnderASignalAndBringsItBack) {
 TEST(EffectMixer, DipsNoDeeperForAPileOfSignals) {
   EffectMixer mixer(kRate, 1);
   const std::vector<std::int16_t> silentSignal(kRate, 0);
-  std::vector<int> sources;
-  for (int s = 0; s < 4; ++s) sources.push_back(mixer.AddSource());
+  const std::array sources{mixer.AddSource(), mixer.AddSource(), mixer.AddSource(),
+                           mixer.AddSource()};
   float lowest = 1;
   for (int step = 0; step < 12; ++step) {
     mixer.Play(sources[step % 4], Signal(silentSignal), false);
