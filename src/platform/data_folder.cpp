@@ -30,11 +30,10 @@ std::size_t LongestFolder() {
 }
 
 void CheckLength(const fs::path& folder, const fs::path& path) {
-  if (path.string().size() > LongestFolder()) {
-    Refuse(folder, fmt::format("its path is {} bytes long, and the longest that the store can use "
-                               "is {}",
-                               path.string().size(), LongestFolder()));
-  }
+  const std::size_t length = path.string().size();
+  if (length <= LongestFolder()) return;
+  Refuse(folder, fmt::format("its path of {} bytes is longer than the {} that the store can use",
+                             length, LongestFolder()));
 }
 
 }  // namespace
