@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "main/game.h"
 #include "platform/asset_check.h"
+#include "platform/data_folder.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_share_sheet.h"
 #include "platform/failure_box.h"
@@ -130,6 +131,8 @@ Bitmap LoadIcon(const Assets& assets, const Atlas& atlas) {
 }
 
 void Play(const Options& options) {
+  // Before the window, so that no run is played that could never be saved.
+  MakeDataFolder(options.dataFolder);
   DesktopDevice device;
   device.language = options.language;
   device.version = build::kVersion;
