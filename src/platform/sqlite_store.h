@@ -63,9 +63,9 @@ class SqliteStore final : public KeyValueStore {
 
   bool _unread = false;   // the file may hold progress that we do not know, so it is never written
   bool _copyDue = false;  // of a damaged file, before anything is written over it
-  bool _damageKnown = false;  // rather than a write that a crash may have cut short
+  bool _damageKnown = false;      // rather than a write that a crash may have cut short
   bool _replacedCopyDue = false;  // of the file, before what was owed is written over it
-  bool _owedTaken = false;  // so the file of what was owed goes once this file holds it
+  bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
   bool _checkpointDue = false;
   bool _failing = false;
   int _framesUntilRetry = 0;

@@ -1,4 +1,4 @@
-// Tells what SQLite's recovery will leave out of the progress that a database's write-ahead log holds.
+// Tells what of the progress in a write-ahead log SQLite's recovery will leave out.
 #pragma once
 
 #include <filesystem>

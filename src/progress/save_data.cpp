@@ -39,16 +39,17 @@ std::optional<std::size_t> Records::TypeOf(std::string_view key) const {
   const auto perId = [&]<class T>(const SaveDataArray<T>& records) {
     if (records.Holds(key)) type = KeyValueStore::Value(T{}).index();
   };
-  for (const auto* records : {&chrlv, &chrexp, &chrcleared, &latestchrskin, &oldhighscore, &_chrskin}) {
+  for (const auto* records :
+       {&chrlv, &chrexp, &chrcleared, &latestchrskin, &oldhighscore, &_chrskin}) {
     perId(*records);
   }
   perId(highscore);
   perId(hightime);
   perId(_ownedchrskin);
-  for (const auto* record : {&signin_mode, &unlocked_stage, &latest_loop, &latest_stage,
-                             &latest_mode, &latest_chr, &latest_itemskin, &gold, &total_played,
-                             &total_cleared, &total_kill, &total_item, &total_xp, &total_gameover,
-                             &opt_itemskin, &_ver}) {
+  for (const auto* record :
+       {&signin_mode, &unlocked_stage, &latest_loop, &latest_stage, &latest_mode, &latest_chr,
+        &latest_itemskin, &gold, &total_played, &total_cleared, &total_kill, &total_item, &total_xp,
+        &total_gameover, &opt_itemskin, &_ver}) {
     one(*record);
   }
   for (const auto* record : {&tutorial1, &tutorial2, &reviewrequest, &pxclicked, &opt_sound,

@@ -71,7 +71,8 @@ class SaveDataArray {
   bool Holds(std::string_view key) const {
     const std::string_view prefix(_prefix);
     return key.size() > prefix.size() && key.starts_with(prefix) &&
-           std::all_of(key.begin() + prefix.size(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+           std::all_of(key.begin() + prefix.size(), key.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
   }
 
  private:

@@ -437,8 +437,9 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
       EXPECT_EQ(store.TakeTrouble(), std::nullopt);
       EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 63}}));
     }
-    EXPECT_EQ(folder.Read(kFile), profile);
-    EXPECT_EQ(folder.Read("progress-owed.db.damaged-1"), owed);
+    EXPECT_TRUE(folder.Read(kFile) == profile) << "the progress has changed";
+    const fs::path aside = folder / "progress-owed.db.damaged-1";
+    EXPECT_TRUE(fs::exists(aside) && folder.Read(aside.filename().string()) == owed) << "no copy";
     EXPECT_FALSE(fs::exists(folder / kOwed));
     EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), std::nullopt);
   }
@@ -459,10 +460,10 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
   }
   EXPECT_EQ(Stored(), SqliteStore::kFramesBetweenRetries);
   EXPECT_TRUE(fs::is_directory(folder / kOwed));
-  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) {
-              return line.find(kOwed) != std::string::npos;
-            }),
-            1);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          lines, [](const std::string& line) { return line.find(kOwed) != std::string::npos; }),
+      1);
 }
 
 // A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
@@ -515,7 +516,8 @@ TEST_F(SqliteStoreTest, LosesNothingToAKillWhileWhatIsOwedIsKeptOrTakenIn) {
     }
   }
   for (const int moment : {0, commitBytes / 2, commitBytes - 1, commitBytes}) {
-    SCOPED_TRACE(fmt::format("killed after {} of the {} bytes of taking it in", moment, commitBytes));
+    SCOPED_TRACE(
+        fmt::format("killed after {} of the {} bytes of taking it in", moment, commitBytes));
     const CopyOf profile(folder);
     ASSERT_TRUE(IsKilled([&] { start(profile.path(), moment); }));
     const CopyOf remains(profile);
@@ -552,7 +554,7 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
   };
   struct Case {
     const char* name;
-    std::function<std::size_t()> where;  // the byte that is changed
+    std::function<std::size_t()> where;              // the byte that is changed
     std::optional<KeyValueStore::eTrouble> trouble;  // only where it is certainly damage
     int played;
   };
@@ -618,7 +620,8 @@ TEST_F(SqliteStoreTest, KeepsWhatStillReadsOfADamagedFile) {
     std::function<void(const Values&)> expect;
   };
   const Case cases[] = {
-      {"a count of free bytes", [&](std::string& bytes) { bytes[firstLeaf + kFragmentedBytes] += 4; },
+      {"a count of free bytes",
+       [&](std::string& bytes) { bytes[firstLeaf + kFragmentedBytes] += 4; },
        [&](const Values& kept) { EXPECT_EQ(kept, sound); }},
       {"a leaf of noise", [&](std::string& bytes) { bytes.replace(lastLeaf, kPage, kPage, 'x'); },
        [&](const Values& kept) {
@@ -641,7 +644,7 @@ TEST_F(SqliteStoreTest, KeepsWhatStillReadsOfADamagedFile) {
       kept = store.values();
       trial.expect(kept);
     }
-    EXPECT_EQ(folder.Read("progress.db.damaged-1"), bytes);
+    EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "no copy as it was";
     EXPECT_EQ(Held(folder / kFile), kept);
     EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), std::nullopt);
   }
