@@ -403,7 +403,7 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
   const std::string ours = folder.Read(kOwed);
   constexpr const char* kTable =
       "CREATE TABLE entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;";
-  const auto made = [](std::string sql) {
+  const auto made = [](const std::string& sql) {
     return [sql](const fs::path& owed) { Database(owed).RunScript(sql.c_str()); };
   };
   const auto tampered = [&](const char* sql) {
