@@ -23,6 +23,7 @@
 #include "platform/sdl_renderer.h"
 #include "platform/sqlite_store.h"
 #include "platform/window_input.h"
+#include "progress/save_data.h"
 #include "ui/frame_watch.h"
 
 namespace lumenwick {
@@ -147,7 +148,7 @@ void Play(const Options& options) {
   FontFiles fonts(assets);
   // Before the store, so that quitting writes the progress before it waits for the services.
   LocalServices services({options.servicesFile, options.player});
-  SqliteStore store(device.dataFolder);
+  SqliteStore store(device.dataFolder, [](std::string_view key) { return SaveData.TypeOf(key); });
   SdlRenderer renderer(window, std::move(pages));
   window.SetIcon(LoadIcon(assets, atlas));
   const std::unique_ptr<Audio> audio = OpenAudio(assets);
