@@ -10,15 +10,18 @@
 namespace lumenwick {
 
 struct LoudnessMeter::State {
-  ebur128_state* meter;
+  explicit State(int mode) : meter(ebur128_init(Record::kChannels, Record::kRate, mode)) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
   ~State() { ebur128_destroy(&meter); }
+
+  ebur128_state* meter;
 };
 
 LoudnessMeter::LoudnessMeter(Reach reach)
-    : _state(std::make_unique<State>(ebur128_init(
-          Record::kChannels, Record::kRate,
-          reach == Reach::kWhole ? EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_SAMPLE_PEAK
-                                 : EBUR128_MODE_S))) {}
+    : _state(std::make_unique<State>(reach == Reach::kWhole ? EBUR128_MODE_I | EBUR128_MODE_S |
+                                                                  EBUR128_MODE_SAMPLE_PEAK
+                                                            : EBUR128_MODE_S)) {}
 
 LoudnessMeter::~LoudnessMeter() = default;
 LoudnessMeter::LoudnessMeter(LoudnessMeter&&) noexcept = default;
