@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/log.h"
 #include "playtest/octave_bands.h"
@@ -40,6 +41,17 @@ constexpr std::int64_t kQuietBetween = kRate / 10;
 double Seconds(std::int64_t frame) { return static_cast<double>(frame) / kRate; }
 
 double Decibels(double energy, double reference) { return 10 * std::log10(energy / reference); }
+
+// Where a record beside the mix is not as long as it.
+void RequireAsLong(std::int64_t frames, std::int64_t mixFrames, std::string_view what) {
+  if (frames == mixFrames) return;
+  throw FatalError("the {} last {:.2f} s, the mix {:.2f} s", what, Seconds(frames),
+                   Seconds(mixFrames));
+}
+
+std::int64_t Frames(const Record& record) {
+  return static_cast<std::int64_t>(record.samples.size() / kChannels);
+}
 
 std::vector<double> Sorted(std::vector<double> values) {
   std::ranges::sort(values);
@@ -278,13 +290,8 @@ FightHearing HearFight(const Record& mix, const Record& effects) {
 
 FightHearing HearFight(const Record& mix, const Record& effects, const Record& signals,
                        std::vector<SignalStart> starts) {
-  for (const auto& [record, what] :
-       {std::pair(&effects, "effects"), std::pair(&signals, "signals")}) {
-    if (record->samples.size() != mix.samples.size()) {
-      throw FatalError("the {} last {:.2f} s, the mix {:.2f} s", what, record->Seconds(),
-                       mix.Seconds());
-    }
-  }
+  RequireAsLong(Frames(effects), Frames(mix), "effects");
+  RequireAsLong(Frames(signals), Frames(mix), "signals");
   FightEar ear(std::move(starts));
   ear.Hear(mix.samples, effects.samples, signals.samples);
   return ear.Heard();
@@ -303,13 +310,8 @@ FightHearing HearFightFiles(const std::filesystem::path& file) {
     signals.emplace(SignalsFile(file));
     starts = ReadSignalLog(SignalLogFile(file));
   }
-  for (const WavReader* beside : {&effects, signals ? &*signals : nullptr}) {
-    if (beside && beside->Frames() != mix.Frames()) {
-      throw FatalError("{} lasts {:.2f} s, the mix {:.2f} s",
-                       beside == &effects ? "the effects" : "the signals",
-                       Seconds(beside->Frames()), Seconds(mix.Frames()));
-    }
-  }
+  RequireAsLong(effects.Frames(), mix.Frames(), "effects");
+  if (signals) RequireAsLong(signals->Frames(), mix.Frames(), "signals");
 
   FightEar ear(std::move(starts));
   constexpr size_t kPiece = kRate * kChannels;  // a second
