@@ -26,6 +26,22 @@ refuses() {
 refuses "--size" $game --size 640
 refuses "--lang" $game --lang fr
 refuses "no display" env -u SDL_VIDEODRIVER $game --data-dir elsewhere
+rmdir elsewhere # made before the window, and left empty by its check
+
+# Folders in which no progress could ever be kept are refused before the window opens, which
+# without a display would say that instead. A path under the system's limit but over SQLite's is
+# refused too, and leaves no trail of folders behind.
+touch file
+mkdir locked && chmod a-w locked
+deep=$(printf 'deep/%.0s' $(seq 110))
+for folder in file file/below /dev/null /proc/self "$(printf '%05000d' 0)" "$deep"; do
+  refuses "cannot keep progress in $folder:" env -u SDL_VIDEODRIVER $game --data-dir "$folder"
+done
+[ ! -e deep ] || { echo "it made folders for a path too long" && exit 1; }
+if [ "$(id -u)" != 0 ]; then
+  refuses "cannot keep progress in locked: no file" env -u SDL_VIDEODRIVER $game --data-dir locked
+fi
+rm -r file locked
 
 # A user with no home: progress must not land in the folder that the game was started from. Only a
 # user namespace makes one without root, and a chroot allows none, so a test inside one goes without.

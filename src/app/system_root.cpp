@@ -137,7 +137,7 @@ void SystemRoot::Step() {
   _deltaTime = std::min(clock.deltaTime, frameTime) * timeScale;
   _time += _deltaTime;
   _clock += _deltaTime;
-  if (Engine::BackKeyDown() && clock.realTime > escapetime) OnBackKey();
+  if (Engine::BackKeyDown() && !IsEscapeLocked()) OnBackKey();
 }
 
 void SystemRoot::OnBackKey() {
@@ -151,6 +151,8 @@ void SystemRoot::OnBackKey() {
 void SystemRoot::EscapeTime(float delay) {
   instance->escapetime = Engine::clock().realTime + delay;
 }
+
+bool SystemRoot::IsEscapeLocked() { return Engine::clock().realTime <= instance->escapetime; }
 
 void SystemRoot::GoPage(std::string_view newpage) {
   instance->_dlgstack.clear();

@@ -64,6 +64,7 @@ class SystemRoot final : public Node {
   // Ignores the back key for `delay` real seconds from now.
   static void EscapeTime(float delay = kEscapeDelay);
   static void LockEscape() { EscapeTime(100); }  // in effect, until the next EscapeTime
+  static bool IsEscapeLocked();
 
   static bool IsCurrentPage(std::string_view pagename) { return instance->cur_page == pagename; }
 

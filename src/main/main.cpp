@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "main/game.h"
 #include "platform/asset_check.h"
+#include "platform/data_folder.h"
 #include "platform/desktop_device.h"
 #include "platform/desktop_share_sheet.h"
 #include "platform/failure_box.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl_renderer.h"
 #include "platform/sqlite_store.h"
 #include "platform/window_input.h"
+#include "progress/save_data.h"
 #include "ui/frame_watch.h"
 
 namespace lumenwick {
@@ -130,6 +132,8 @@ Bitmap LoadIcon(const Assets& assets, const Atlas& atlas) {
 }
 
 void Play(const Options& options) {
+  // Before the window, so that no run is played that could never be saved.
+  MakeDataFolder(options.dataFolder);
   DesktopDevice device;
   device.language = options.language;
   device.version = build::kVersion;
@@ -144,7 +148,7 @@ void Play(const Options& options) {
   FontFiles fonts(assets);
   // Before the store, so that quitting writes the progress before it waits for the services.
   LocalServices services({options.servicesFile, options.player});
-  SqliteStore store(device.dataFolder);
+  SqliteStore store(device.dataFolder, [](std::string_view key) { return SaveData.TypeOf(key); });
   SdlRenderer renderer(window, std::move(pages));
   window.SetIcon(LoadIcon(assets, atlas));
   const std::unique_ptr<Audio> audio = OpenAudio(assets);

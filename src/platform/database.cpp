@@ -97,9 +97,13 @@ void Database::RunScript(const char* sql) {
   Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
-void Database::CheckIntegrity() {
+bool Database::IsIntact() {
   Statement verdict = Query("PRAGMA integrity_check(1)");
-  if (!verdict.Next() || verdict.Bytes(0) != "ok") throw DatabaseError("it is malformed", true);
+  return verdict.Next() && verdict.Bytes(0) == "ok";
+}
+
+void Database::CheckIntegrity() {
+  if (!IsIntact()) throw DatabaseError("it is malformed", true);
 }
 
 void Database::SetPatience(std::chrono::milliseconds patience) {

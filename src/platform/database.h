@@ -78,7 +78,9 @@ class Database {
   void Run(const char* sql, const auto&... parameters) { Query(sql, parameters...).Next(); }
   void RunScript(const char* sql);
 
-  void CheckIntegrity();
+  // Whether the file passes SQLite's check of its structure, which never looks into a value.
+  bool IsIntact();
+  void CheckIntegrity();  // throws when it is not
 
   // How long to wait for a file that another connection has locked. By default, not at all.
   void SetPatience(std::chrono::milliseconds patience);

@@ -26,6 +26,9 @@ class ServicesFile {
   std::optional<std::string> ReadSnapshot(std::string_view name);
 
  private:
+  // Throws DatabaseError as damaged when the file holds anything but our tables.
+  void CheckTables();
+
   Database _database;
   std::string _player;
 };

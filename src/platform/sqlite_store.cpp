@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -32,6 +33,11 @@ constexpr const char* kMakeTable = R"(
   CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
 )";
 
+// The mark of a file of what is owed that holds all of it, made in the transaction of its rows.
+constexpr const char* kMakeOwedMark = R"(
+  CREATE TABLE owed (rows INTEGER NOT NULL);
+)";
+
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kPartSuffix = ".part";
 
@@ -56,8 +62,24 @@ bool FitsAFloat(double value) {
   return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
 
+// What a file holds, as far as it can be read.
+struct Entries {
+  StringMap<KeyValueStore::Value> values;
+  std::set<std::string> dropped;  // the keys of values that do not match their types
+  std::int64_t rows = 0;
+  bool malformed = false;  // the file fails its check, so that what reads of it is all there is
+};
+
+// Its copy is whole once the call is over, whatever happens to the power after it.
+void CopyDurably(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  if (error) return;
+  const Descriptor copy(open(to.c_str(), O_RDONLY | O_CLOEXEC));
+  if (copy.get() < 0 || fsync(copy.get()) != 0) error.assign(errno, std::generic_category());
+}
+
 // The type is the index within the variant. None for a value that does not match its type.
-std::optional<KeyValueStore::Value> ReadValue(const Statement& row) {
+std::optional<KeyValueStore::Value> ReadStoredValue(const Statement& row) {
   if (!row.IsInteger(1)) return std::nullopt;
   const std::int64_t integer = row.Integer(2);
   switch (row.Integer(1)) {
@@ -78,19 +100,53 @@ std::optional<KeyValueStore::Value> ReadValue(const Statement& row) {
   return std::nullopt;
 }
 
-// Into `values`, and the keys of values that do not match their types into `dropped`.
-void ReadEntries(const fs::path& file, Database::eAccess access,
-                 StringMap<KeyValueStore::Value>& values, std::set<std::string>& dropped) {
-  Database database(file, access);
-  database.CheckIntegrity();
-  if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) return;  // made, but never set up
-  for (Statement row = database.Query("SELECT key, type, value FROM entry"); row.Next();) {
-    if (std::optional<KeyValueStore::Value> value = ReadValue(row)) {
-      values[row.Bytes(0)] = *value;
-    } else {
-      dropped.insert(row.Bytes(0));
-    }
+// Nor for one of another type than the game keeps under its key.
+std::optional<KeyValueStore::Value> ReadValue(const Statement& row,
+                                              const KeyValueStore::TypeOfKey& typeOf) {
+  std::optional<KeyValueStore::Value> value = ReadStoredValue(row);
+  if (!value || !typeOf) return value;
+  const std::optional<std::size_t> type = typeOf(row.Bytes(0));
+  return type && *type != value->index() ? std::nullopt : value;
+}
+
+// SQLite's check of a file never looks into a value, so a row that reads from a file that fails it
+// is as sound as a row of one that passes: each row of `entry` that reads is kept. A table that
+// cannot be read to its end keeps the rows before the one that failed, in the order of their keys:
+// each record stands for itself, and one that is lost takes its default, with or without the rest.
+Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) {
+  Entries entries{.malformed = !database.IsIntact()};
+  if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
+    if (entries.malformed) throw DatabaseError("it is malformed", true);
+    return entries;
   }
+  Statement row = database.Query("SELECT key, type, value FROM entry");
+  try {
+    for (; row.Next(); ++entries.rows) {
+      if (std::optional<KeyValueStore::Value> value = ReadValue(row, typeOf)) {
+        entries.values[row.Bytes(0)] = *value;
+      } else {
+        entries.dropped.insert(row.Bytes(0));
+      }
+    }
+  } catch (const DatabaseError& error) {
+    if (!error.damaged || !entries.malformed) throw;
+    LogWarning("what follows the first {} rows cannot be read: {}", entries.rows, error.what());
+  }
+  return entries;
+}
+
+// All that a run owed, from a file that proves to hold the whole of it; anything else is damaged.
+StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
+                                         const KeyValueStore::TypeOfKey& typeOf) {
+  Database database(file, Database::eAccess::Inspect);
+  Entries entries = ReadEntries(database, typeOf);
+  if (entries.malformed) throw DatabaseError("it is malformed", true);
+  if (!entries.dropped.empty()) throw DatabaseError("it holds values of the wrong types", true);
+  Statement mark = database.Query("SELECT rows FROM owed");
+  if (!mark.Next() || !mark.IsInteger(0) || mark.Integer(0) != entries.rows || mark.Next()) {
+    throw DatabaseError("it is not all of what a run kept", true);
+  }
+  return std::move(entries.values);
 }
 
 void Put(Database& database, const std::string& key, const KeyValueStore::Value& value) {
@@ -102,8 +158,11 @@ void Put(Database& database, const std::string& key, const KeyValueStore::Value&
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& folder)
-    : _file(folder / kFileName), _owed(folder / kOwedName), _folderLock(OpenFolder(folder)) {
+SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
+    : _file(folder / kFileName),
+      _owed(folder / kOwedName),
+      _typeOf(std::move(typeOf)),
+      _folderLock(OpenFolder(folder)) {
   if (flock(_folderLock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw FatalError("another game is already running on the data folder {}", folder.string());
   }
@@ -138,13 +197,18 @@ void SqliteStore::Load() {
   const std::string log = _file.string() + kLogSuffix;
   // Nothing is left of a log that has been checkpointed and emptied, or that cannot be a file.
   const bool logEmpty = !HoldsSomething(log);
-  const bool logDamaged = !logEmpty && LosesFrames(log);
+  const eLogEnd logEnd = logEmpty ? eLogEnd::Whole : ExamineLog(log);
   std::vector<Database::eAccess> ways{Inspect, Private};
   if (logEmpty) ways.push_back(Frozen);  // which is blind to the log
   if (access(_file.parent_path().c_str(), W_OK) != 0 && logEmpty) ways = {Frozen};
+  bool malformed = false;
   for (const Database::eAccess way : ways) {
     try {
-      Read(way);
+      Database database(_file, way);
+      Entries entries = ReadEntries(database, _typeOf);
+      _values = std::move(entries.values);
+      _dropped = std::move(entries.dropped);
+      malformed = entries.malformed;
       _unread = false;
       break;
     } catch (const DatabaseError& error) {
@@ -158,17 +222,29 @@ void SqliteStore::Load() {
     }
   }
   if (_unread) return Report(eTrouble::Unreadable);
-  if (logDamaged) {
+  // What reads starts the fresh file, in the place of the damaged one.
+  if (malformed) {
+    LogWarning("{} is malformed: the {} values that still read are kept", _file.string(),
+               _values.size());
+    if (SetAside()) return WriteEverything();
+    _values.clear();
+    _dropped.clear();
+    _unread = true;
+    return Report(eTrouble::Unreadable);
+  }
+  if (logEnd == eLogEnd::Damaged) {
     LogWarning("the log of {} is damaged: what it held since its last checkpoint is lost",
                _file.string());
-    _checkpointDue = true;  // which empties it, so that the next start does not find it again
+  } else if (logEnd == eLogEnd::Unfinished) {
+    LogWarning("the log of {} ends in a write that it cannot take in", _file.string());
   }
+  // The checkpoint empties the log, so that the next start does not find it again.
+  _checkpointDue = logEnd != eLogEnd::Whole;
   if (!_dropped.empty()) LogWarning("{} values of {} are damaged", _dropped.size(), _file.string());
-  _copyDue = logDamaged || !_dropped.empty();
+  _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty();
+  _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty();
   if (_copyDue) KeepACopy();
 }
-
-void SqliteStore::Read(Database::eAccess access) { ReadEntries(_file, access, _values, _dropped); }
 
 bool SqliteStore::SetAside() {
   const auto aside = SetAsideDamaged(_file);
@@ -180,9 +256,11 @@ bool SqliteStore::SetAside() {
 }
 
 // The values that did not match their types take their defaults, and what a damaged log held is
-// gone: the file is kept as it was, with its log, before anything is written over it. While the
-// file cannot be mended, every start finds the same: it is kept once, not at each start. Where
-// there is no room for the copy, nothing is written until there is.
+// gone: the file is kept as it was, with its log, before anything is written over it. So is a file
+// whose log ends in a write that it cannot take in, which a crash may have cut short, but which a
+// kill leaves whole, and which damage makes look the same; the player is told only of what is
+// certainly damage. While the file cannot be mended, every start finds the same: it is kept once,
+// not at each start. Where there is no room for the copy, nothing is written until there is.
 void SqliteStore::KeepACopy() {
   const std::string log = _file.string() + kLogSuffix;
   const int number = FreeAsideNumber(_file);
@@ -201,36 +279,66 @@ void SqliteStore::KeepACopy() {
       return;
     }
   }
-  LogWarning("the damaged {} is kept as {}", _file.string(), aside);
+  LogWarning("{} as it was found is kept as {}", _file.string(), aside);
   _copyDue = false;
-  Report(eTrouble::Damaged);
+  if (_damageKnown) Report(eTrouble::Damaged);
 }
 
-// What a run owed stands for all its progress, so it replaces what the file holds. One that is
-// there but cannot be read yet may be newer than the file, which is then not written over.
+// What a run owed stands for all its progress, so it replaces what the file holds: but only a file
+// that proves to hold all of it, and once what it replaces is kept. Anything else in its place is
+// set aside, or left where it cannot be moved, and the file is written on. A file of what is owed
+// that cannot be read yet may be newer than the file, which is then not written over.
 void SqliteStore::TakeInOwed() {
-  if (_unread || !Exists(_owed)) return;
-  StringMap<Value> values;
-  std::set<std::string> dropped;
+  std::error_code unknown;
+  const fs::file_status found = fs::status(_owed, unknown);
+  if (_unread || !fs::exists(found)) return;
+  if (!fs::is_regular_file(found)) {
+    LogWarning("{} is not a file, so it holds nothing that a run owed: it is left as it is",
+               _owed.string());
+    return;
+  }
+  StringMap<Value> owed;
   try {
-    ReadEntries(_owed, Database::eAccess::Inspect, values, dropped);
-    if (!dropped.empty()) throw DatabaseError("it holds values of the wrong types", true);
+    owed = ReadOwed(_owed, _typeOf);
   } catch (const DatabaseError& error) {
-    LogWarning("cannot read {}: {}", _owed.string(), error.what());
-    if (error.damaged) {
-      if (const auto aside = SetAsideDamaged(_owed)) {
-        LogWarning("the damaged {} is kept as {}", _owed.string(), aside->string());
-        return Report(eTrouble::Damaged);
-      }
+    LogWarning("cannot take in {}: {}", _owed.string(), error.what());
+    if (!error.damaged) {
+      _unread = true;
+      return Report(eTrouble::Unreadable);
     }
-    _unread = true;
-    return Report(eTrouble::Unreadable);
+    if (const auto aside = SetAsideDamaged(_owed)) {
+      LogWarning("the damaged {} is kept as {}", _owed.string(), aside->string());
+    } else {
+      LogWarning("{} cannot be moved: it is left as it is, and never taken in", _owed.string());
+    }
+    return Report(eTrouble::Damaged);
   }
   LogWarning("taking in the progress that the last run kept in {}", _owed.string());
-  _values = std::move(values);
-  WriteEverything();
+  // A start that died after it wrote what was owed, but before it forgot it, finds the file holding
+  // it already, and its copy holding what came before.
+  if (owed != _values) {
+    _replacedCopyDue = Exists(_file);
+    _values = std::move(owed);
+    WriteEverything();
+  }
   _owedTaken = true;
   Report(eTrouble::Deferred);
+}
+
+// The file as it was, with its log, beside it: the copy of the last take-in replaces any older one.
+void SqliteStore::KeepWhatOwedReplaces() {
+  const std::string log = _file.string() + kLogSuffix;
+  const std::string copy = (_file.parent_path() / kBeforeOwedName).string();
+  std::error_code error;
+  fs::remove(copy + kLogSuffix, error);  // which belongs to the older copy
+  if (!error) CopyDurably(_file, copy, error);
+  if (!error && HoldsSomething(log)) CopyDurably(log, copy + kLogSuffix, error);
+  if (error) {
+    if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
+    return;
+  }
+  LogWarning("{} as it was before what was owed is kept as {}", _file.string(), copy);
+  _replacedCopyDue = false;
 }
 
 // At quit, with the file still out of reach.
@@ -242,9 +350,11 @@ void SqliteStore::KeepOwed() {
     fs::remove(part, error);
     {
       Database owed(part);
-      owed.RunScript(kMakeTable);
       owed.Run("BEGIN");
+      owed.RunScript(kMakeTable);
+      owed.RunScript(kMakeOwedMark);
       for (const auto& [key, value] : _values) Put(owed, key, value);
+      owed.Run("INSERT INTO owed VALUES (?)", static_cast<std::int64_t>(_values.size()));
       owed.Run("COMMIT");
     }
     fs::rename(part, _owed, error);
@@ -279,9 +389,12 @@ void SqliteStore::WriteEverything() {
 void SqliteStore::TryToWrite(std::chrono::milliseconds patience) {
   if (_unread) return;
   if (_copyDue) KeepACopy();
+  if (_replacedCopyDue) KeepWhatOwedReplaces();
   for (bool afresh = false;; afresh = true) {
     try {
-      if (_copyDue) throw DatabaseError("there is no room for a copy of its damage", false);
+      if (_copyDue || _replacedCopyDue) {
+        throw DatabaseError("there is no room for a copy of what it holds", false);
+      }
       Write(patience);
       _failing = false;
       if (_owedTaken) ForgetOwed();

@@ -17,14 +17,17 @@ class SqliteStore final : public KeyValueStore {
   // All the progress of a run that could not write it before it ended, in a file of the same kind:
   // the next start takes it in.
   static constexpr const char* kOwedName = "progress-owed.db";
+  // What the newest file of what was owed replaced, with its log.
+  static constexpr const char* kBeforeOwedName = "progress.db.before-owed";
   static constexpr int kFramesBetweenRetries = 300;
   // How long a write waits for another program's lock: two frames while the game runs, since a
   // frame waits with it, and longer as it quits, when nothing else can keep the progress.
   static constexpr std::chrono::milliseconds kPatience{30};
   static constexpr std::chrono::milliseconds kPatienceAtQuit{1000};
 
-  // Throws FatalError when another store has the folder.
-  explicit SqliteStore(const std::filesystem::path& folder);
+  // Throws FatalError when another store has the folder. A value that does not have the type that
+  // `typeOf` gives its key is damaged.
+  explicit SqliteStore(const std::filesystem::path& folder, TypeOfKey typeOf = {});
   ~SqliteStore() override;  // NOLINT(bugprone-exception-escape)
 
   void Commit() override;
@@ -35,10 +38,10 @@ class SqliteStore final : public KeyValueStore {
   void OnEraseAll() override;
 
   void Load();
-  void Read(Database::eAccess access);
   bool SetAside();
   void KeepACopy();
   void TakeInOwed();
+  void KeepWhatOwedReplaces();
   void KeepOwed();
   void ForgetOwed();
 
@@ -49,6 +52,7 @@ class SqliteStore final : public KeyValueStore {
 
   std::filesystem::path _file;
   std::filesystem::path _owed;
+  TypeOfKey _typeOf;
   Descriptor _folderLock;
   std::optional<Database> _database;
   std::chrono::steady_clock::time_point _giveUpAt;  // of the write under way, on a lock
@@ -59,7 +63,9 @@ class SqliteStore final : public KeyValueStore {
 
   bool _unread = false;   // the file may hold progress that we do not know, so it is never written
   bool _copyDue = false;  // of a damaged file, before anything is written over it
-  bool _owedTaken = false;  // so the file of what was owed goes once this file holds it
+  bool _damageKnown = false;      // rather than a write that a crash may have cut short
+  bool _replacedCopyDue = false;  // of the file, before what was owed is written over it
+  bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
   bool _checkpointDue = false;
   bool _failing = false;
   int _framesUntilRetry = 0;

@@ -45,11 +45,11 @@ Checksum Stored(const std::string& bytes, std::size_t at) {
 
 }  // namespace
 
-bool LosesFrames(const std::filesystem::path& log) {
+eLogEnd ExamineLog(const std::filesystem::path& log) {
   std::ifstream in(log, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // The header is written before any frame, and alone: one that was cut short is all there is.
-  if (bytes.size() <= kHeaderSize) return false;
+  if (bytes.size() <= kHeaderSize) return eLogEnd::Whole;
 
   const std::uint32_t magic = BigEndian(bytes, 0);
   const std::uint32_t pageSize = BigEndian(bytes, 8);
@@ -57,27 +57,33 @@ bool LosesFrames(const std::filesystem::path& log) {
   Checksum sum = Add({0, 0}, bytes, 0, kHeaderSize - 8, bigEndian);
   if ((magic & ~1u) != kMagic || BigEndian(bytes, 4) != kVersion || pageSize < 512 ||
       pageSize > 65536 || (pageSize & (pageSize - 1)) != 0 || sum != Stored(bytes, 24)) {
-    return true;
+    return eLogEnd::Damaged;
   }
 
   const auto ofThisLog = [&](std::size_t frame) {
     return BigEndian(bytes, frame + 8) == BigEndian(bytes, 16) &&
            BigEndian(bytes, frame + 12) == BigEndian(bytes, 20);
   };
+  const auto isCommit = [&](std::size_t frame) { return BigEndian(bytes, frame + 4) != 0; };
   const std::size_t frameSize = kFrameHeaderSize + pageSize;
   std::size_t frame = kHeaderSize;
+  std::size_t takenUpTo = kHeaderSize;  // the end of the last commit that passes
   for (; frame + frameSize <= bytes.size(); frame += frameSize) {
     if (!ofThisLog(frame) || BigEndian(bytes, frame) == 0) break;
     sum = Add(sum, bytes, frame, 8, bigEndian);
     sum = Add(sum, bytes, frame + kFrameHeaderSize, pageSize, bigEndian);
     if (sum != Stored(bytes, frame + 16)) break;
+    if (isCommit(frame)) takenUpTo = frame + frameSize;
   }
-  // The frame that failed may be the last of a transaction that a crash cut short, a part that it
-  // had written or written again; a commit is the last frame of its transaction.
-  for (frame += frameSize; frame + frameSize <= bytes.size(); frame += frameSize) {
-    if (ofThisLog(frame) && BigEndian(bytes, frame + 4) != 0) return true;
+  for (std::size_t later = frame + frameSize; later + frameSize <= bytes.size();
+       later += frameSize) {
+    if (ofThisLog(later) && isCommit(later)) return eLogEnd::Damaged;
   }
-  return false;
+  // A frame that a write cut short may lack even the header that would tell whose it is.
+  for (frame = takenUpTo; frame < bytes.size(); frame += frameSize) {
+    if (frame + kFrameHeaderSize > bytes.size() || ofThisLog(frame)) return eLogEnd::Unfinished;
+  }
+  return eLogEnd::Whole;
 }
 
 }  // namespace lumenwick

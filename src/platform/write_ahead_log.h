@@ -1,16 +1,23 @@
-// Tells whether SQLite's recovery will drop progress that a database's write-ahead log holds.
+// Tells what of the progress in a write-ahead log SQLite's recovery will leave out.
 #pragma once
 
 #include <filesystem>
 
 namespace lumenwick {
 
-// SQLite takes in a log up to its first frame that fails its checksum, and ignores a log whose
-// header fails its own, without a word: what the log held since the last checkpoint is then gone.
-// True when frames follow a damaged header, or when a damaged frame is followed by a commit
-// written since the log was last begun, so that the damaged frame was whole once. Rightly ignored
-// are frames left from before that begin, which carry older salts, and the frames of a transaction
-// that a crash cut short: its commit is its last frame. A missing or empty file holds nothing.
-bool LosesFrames(const std::filesystem::path& log);
+enum class eLogEnd {
+  Whole,       // every frame of this log is taken in: a missing or empty file holds none
+  Unfinished,  // it ends in frames that are not taken in, which a write cut short may have left
+  Damaged,     // frames that were whole once are not taken in
+};
+
+// SQLite takes in a log up to its last commit before the first frame that fails its checksum, and
+// ignores a log whose header fails its own, without a word. Damaged is a log whose header fails,
+// with frames after it, or one in which a commit follows a frame that failed, so that the frame was
+// whole once. Unfinished is a log in which frames of its own follow the last commit taken in: they
+// may be the transaction that a kill or a crash cut short, whose commit is its last frame, but a
+// damaged last commit looks the same. Frames left from before the log was last begun carry older
+// salts, and are rightly ignored.
+eLogEnd ExamineLog(const std::filesystem::path& log);
 
 }  // namespace lumenwick

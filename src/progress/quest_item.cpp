@@ -9,7 +9,9 @@ namespace lumenwick {
 
 int QuestItem::_value() const { return Stored<int>(_id); }
 
-std::string QuestItem::SaveID(int index) const { return Format("acv_{0}{1}", _id, index); }
+std::string QuestItem::SaveID(int index) const {
+  return Format("{0}{1}{2}", kStepKeyPrefix, _id, index);
+}
 
 void QuestItem::Save() const {
   for (int step = 0; step < kStepCount; ++step) Engine::store().Set(SaveID(step), _completed[step]);

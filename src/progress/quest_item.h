@@ -9,6 +9,7 @@ namespace lumenwick {
 class QuestItem {
  public:
   static constexpr int kStepCount = 5;
+  static constexpr const char* kStepKeyPrefix = "acv_";  // then the id and the step
   using Steps = std::array<int, kStepCount>;
 
   QuestItem(std::string id, const Steps& steps) : _id(std::move(id)), _steps(steps) {}

@@ -2,6 +2,7 @@
 
 #include "data/chr_skin_table.h"
 #include "data/exp_table.h"
+#include "progress/quest_item.h"
 
 namespace lumenwick {
 
@@ -28,6 +29,37 @@ void Records::AddExp(int chrid, int exp) {
   const int cost = required_exp(level);
   chrlv[chrid] = std::min(SaturatingAdd(level, left / cost), kLastLevel);
   chrexp[chrid] = left % cost;
+}
+
+std::optional<std::size_t> Records::TypeOf(std::string_view key) const {
+  std::optional<std::size_t> type;
+  const auto one = [&]<class T>(const Stored<T>& record) {
+    if (record.key() == key) type = KeyValueStore::Value(T{}).index();
+  };
+  const auto perId = [&]<class T>(const SaveDataArray<T>& records) {
+    if (records.Holds(key)) type = KeyValueStore::Value(T{}).index();
+  };
+  for (const auto* records :
+       {&chrlv, &chrexp, &chrcleared, &latestchrskin, &oldhighscore, &_chrskin}) {
+    perId(*records);
+  }
+  perId(highscore);
+  perId(hightime);
+  perId(_ownedchrskin);
+  for (const auto* record :
+       {&signin_mode, &unlocked_stage, &latest_loop, &latest_stage, &latest_mode, &latest_chr,
+        &latest_itemskin, &gold, &total_played, &total_cleared, &total_kill, &total_item, &total_xp,
+        &total_gameover, &opt_itemskin, &_ver}) {
+    one(*record);
+  }
+  for (const auto* record : {&tutorial1, &tutorial2, &reviewrequest, &pxclicked, &opt_sound,
+                             &opt_music, &opt_radius, &opt_invincible}) {
+    one(*record);
+  }
+  one(opt_movespeed);
+  one(opt_doubletap);
+  if (key.starts_with(QuestItem::kStepKeyPrefix)) type = KeyValueStore::Value(false).index();
+  return type;
 }
 
 void Records::Migrate() {

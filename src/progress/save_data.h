@@ -79,6 +79,10 @@ class Records {
 
   static void ResetAllRecords() { Engine::store().EraseAll(); }
 
+  // The type of the value under `key`, as the store's index of it; none for a key that is not one
+  // of these records, nor a quest's step. A record added above goes into its list too.
+  std::optional<std::size_t> TypeOf(std::string_view key) const;
+
   // Bytes. Over ten times the largest that this game can write, which a test measures: 19 kB.
   static constexpr std::size_t kLargestCloudBlob = GameServices::kLargestSnapshot;
 

@@ -1,8 +1,10 @@
 // A record of the key-value store that reads and writes like a variable.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "app/saturating.h"
 #include "engine/backend/key_value_store.h"
@@ -63,6 +65,14 @@ class SaveDataArray {
 
   Stored<T> operator[](int id) const {
     return Stored<T>(_prefix + std::to_string(id), {}, _bounds);
+  }
+
+  // Whether `key` is that of one of its records.
+  bool Holds(std::string_view key) const {
+    const std::string_view prefix(_prefix);
+    return key.size() > prefix.size() && key.starts_with(prefix) &&
+           std::all_of(key.begin() + prefix.size(), key.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
   }
 
  private:

@@ -64,6 +64,9 @@ TEST_F(CloudBlob, CarriesEveryMemberOutAndBack) {
   EXPECT_EQ(SaveData.hightime[209], 12.5f);
   EXPECT_EQ(Quest.unlocked_chr(), 6);
   EXPECT_FALSE(SaveData.opt_sound);
+  // A store on disk takes a value of any other type than this for damage.
+  for (const auto& [key, value] : store.values())
+    EXPECT_EQ(SaveData.TypeOf(key), value.index()) << key;
 }
 
 TEST_F(CloudBlob, MayLackARecordOrOwnNoSkin) {

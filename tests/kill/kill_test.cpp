@@ -2,7 +2,6 @@
 // disk. Each test kills it five times, and --gtest_repeat goes on to new moments.
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -15,6 +14,7 @@
 #include "progress/save_data.h"
 #include "progress/user_data.h"
 #include "services/gpgs_util.h"
+#include "support/fuse.h"
 #include "support/scratch_folder.h"
 #include "world/page_game.h"
 
@@ -24,35 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Values = StringMap<KeyValueStore::Value>;
-
-// For as long as it lives, counts the bytes that SQLite writes on this thread, and kills the
-// process as soon as `length` of them are out, be that in the middle of a page.
-class Fuse {
- public:
-  explicit Fuse(int length) : _length(length) {
-    _lit = this;
-    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-    files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(Write));
-  }
-  ~Fuse() { _lit = nullptr; }
-
-  int burnt() const { return _burnt; }
-
- private:
-  static ssize_t Write(int file, const void* bytes, std::size_t size, off64_t offset) {
-    if (!_lit) return pwrite64(file, bytes, size, offset);
-    const std::size_t left = _lit->_length - _lit->_burnt;
-    const ssize_t written = pwrite64(file, bytes, std::min(size, left), offset);
-    _lit->_burnt += written;
-    if (_lit->_burnt == _lit->_length) raise(SIGKILL);
-    return written;
-  }
-
-  static inline thread_local Fuse* _lit = nullptr;
-
-  int _length;
-  int _burnt = 0;
-};
 
 // Something that a player does, which the store must hold wholly or not at all.
 struct Deed {
@@ -93,10 +64,6 @@ bool IsKilledPlaying(const Deed& deed, const fs::path& profile, int fuseLength) 
 }
 
 // Whatever a kill leaves behind is for the next game to find, so the test itself only opens copies.
-struct CopyOf : ScratchFolder {
-  explicit CopyOf(const ScratchFolder& folder) { fs::copy(folder.path(), path()); }
-};
-
 void ExpectWhollyOrNotAtAll(const Deed& deed) {
   constexpr int kKills = 5;
   static Random random(1);
@@ -114,7 +81,7 @@ void ExpectWhollyOrNotAtAll(const Deed& deed) {
     ASSERT_TRUE(IsKilledPlaying(deed, profile.path(), moment));
 
     const CopyOf remains(profile);
-    SqliteStore store(remains.path());
+    SqliteStore store(remains.path(), [](std::string_view key) { return SaveData.TypeOf(key); });
     ASSERT_EQ(store.TakeTrouble(), std::nullopt);
     const Values& least = moment == course.bytes ? course.after : course.before;
     ASSERT_THAT(store.values(), testing::AnyOf(least, course.after));

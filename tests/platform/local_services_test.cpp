@@ -150,25 +150,54 @@ TEST_F(LocalServicesTest, AnyFailureIsAnsweredAsOne) {
   EXPECT_EQ(answer, false);
 }
 
-// Once, sign-in said "try again later" for as long as the file stayed what it was.
-TEST_F(LocalServicesTest, AFileThatIsNotOursIsSetAsideAndAFreshOneStarted) {
+// Once, sign-in said "try again later" for as long as the file stayed what it was, and a file
+// that was a database got our tables added before it was set aside.
+TEST_F(LocalServicesTest, AFileThatIsNotOursIsSetAsideAsItWasFoundAndAFreshOneStarted) {
   const fs::path file = folder / "services.db";
-  struct Forgery {
-    std::function<void()> make;
-    std::string kept;  // of it, in the file that is set aside
+  const std::pair<const char*, std::function<void()>> forgeries[] = {
+      {"not a database",
+       [&] { std::ofstream(file) << "not a database, though as long as the header of one"; }},
+      {"another program's",
+       [&] { Database(file).RunScript("CREATE TABLE note (text); INSERT INTO note VALUES (1)"); }},
+      {"ours with other columns",
+       [&] { Database(file).RunScript("CREATE TABLE player (name TEXT, since INTEGER)"); }},
+      {"ours and another",
+       [&] {
+         ServicesFile(file, "bob", {}).AddPlayer();
+         Database(file).RunScript("CREATE TABLE note (text)");
+       }},
   };
-  const Forgery forgeries[] = {
-      {[&] { std::ofstream(file) << "not a database, though as long as the header of one"; },
-       "not a database"},
-      {[&] { Database(file).RunScript("CREATE TABLE player (name TEXT, since INTEGER)"); },
-       "since INTEGER"}};
-  for (int number = 1; const auto& [make, kept] : forgeries) {
+  for (int number = 1; const auto& [forgery, make] : forgeries) {
+    make();
+    const std::string found = Contents(file);
+    LocalServices& ann = SignIn("ann");
+    EXPECT_TRUE(ann.IsSignedIn()) << forgery;
+    EXPECT_TRUE(Report(ann, "score", 5)) << forgery;
+    const fs::path aside = folder / fmt::format("services.db.damaged-{}", number++);
+    EXPECT_TRUE(Contents(aside) == found) << forgery << " is not kept as it was";
+    clients.clear();
+    fs::remove(file);
+  }
+}
+
+// A file with none of our tables is fresh, and another game may be making them as this one looks.
+TEST_F(LocalServicesTest, AFileWithNoneOrSomeOfOurTablesIsOurs) {
+  const fs::path file = folder / "services.db";
+  const std::pair<const char*, std::function<void()>> beginnings[] = {
+      {"empty", [&] { std::ofstream{file}; }},
+      {"a database with no tables", [&] { Database(file).RunScript("PRAGMA user_version = 7"); }},
+      {"the players alone",
+       [&] {
+         Database(file).RunScript(
+             "CREATE TABLE player (name TEXT PRIMARY KEY);"
+             "INSERT INTO player VALUES ('bob')");
+       }},
+  };
+  for (const auto& [beginning, make] : beginnings) {
     make();
     LocalServices& ann = SignIn("ann");
-    EXPECT_TRUE(ann.IsSignedIn()) << kept;
-    EXPECT_TRUE(Report(ann, "score", 5)) << kept;
-    const std::string aside = Contents(folder / fmt::format("services.db.damaged-{}", number++));
-    EXPECT_NE(aside.find(kept), std::string::npos) << kept;
+    EXPECT_TRUE(Report(ann, "score", 5)) << beginning;
+    EXPECT_FALSE(fs::exists(folder / "services.db.damaged-1")) << beginning;
     clients.clear();
     fs::remove(file);
   }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "support/fuse.h"
 #include "support/scratch_folder.h"
 
 namespace lumenwick {
@@ -19,10 +20,47 @@ namespace {
 
 using enum KeyValueStore::eTrouble;
 namespace fs = std::filesystem;
+using Values = StringMap<KeyValueStore::Value>;
+
+// Runs `act` in a process of its own, which it must kill.
+bool IsKilled(const std::function<void()>& act) {
+  const pid_t child = fork();
+  if (child == 0) {
+    act();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 class SqliteStoreTest : public testing::Test {
  protected:
   static constexpr const char* kFile = SqliteStore::kFileName;
+  static constexpr const char* kOwed = SqliteStore::kOwedName;
+
+  // As the game knows them: of the keys of these tests, only these two.
+  static std::optional<std::size_t> TypeOf(std::string_view key) {
+    if (key == "gold" || key == "total_played") return KeyValueStore::Value(0).index();
+    return std::nullopt;
+  }
+
+  // Every value of a file, all of them ints, as a second program finds them.
+  static Values Held(const fs::path& file) {
+    Database database(file, Database::eAccess::Inspect);
+    Values values;
+    for (Statement row = database.Query("SELECT key, value FROM entry"); row.Next();) {
+      values[row.Bytes(0)] = static_cast<int>(row.Integer(1));
+    }
+    return values;
+  }
+
+  // A run that cannot save as it quits, since another program holds the file: it owes its plays.
+  void Owe(int played) {
+    Database intruder(folder / kFile);
+    intruder.Run("BEGIN IMMEDIATE");
+    SqliteStore(folder.path(), TypeOf).Set("total_played", played);
+  }
 
   // What a second program finds in the file.
   int Stored(std::string_view key = "gold") {
@@ -337,6 +375,7 @@ TEST_F(SqliteStoreTest, KeepsEveryPlayThatALockHeldUpAtQuitForTheNextStart) {
     EXPECT_EQ(Stored("total_played"), 50);
     EXPECT_EQ(Stored(), 5);
     EXPECT_FALSE(fs::exists(folder / SqliteStore::kOwedName));
+    EXPECT_EQ(Held(folder / SqliteStore::kBeforeOwedName), (Values{{"gold", 5}}));
   }
   const SqliteStore store(folder.path());
   EXPECT_EQ(store.Get("total_played", 0), 50);
@@ -350,6 +389,149 @@ TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
   EXPECT_EQ(store.Get("gold", 0), 5);
   EXPECT_EQ(folder.Read("progress-owed.db.damaged-1"), "This was never a database at all.");
   EXPECT_FALSE(fs::exists(folder / SqliteStore::kOwedName));
+}
+
+// What a database viewer leaves there as it opens the file, and what is ours but not all there.
+TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesTheProgressAsItWas) {
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    store.Set("gold", 18000);
+    store.Set("total_played", 63);
+  }
+  Owe(64);
+  const std::string profile = folder.Read(kFile);
+  const std::string ours = folder.Read(kOwed);
+  constexpr const char* kTable =
+      "CREATE TABLE entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;";
+  const auto made = [](const std::string& sql) {
+    return [sql](const fs::path& owed) { Database(owed).RunScript(sql.c_str()); };
+  };
+  const auto tampered = [&](const char* sql) {
+    return [&, sql](const fs::path& owed) {
+      folder.Write(kOwed, ours);
+      Database(owed).Run(sql);
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"an empty file", [&](const fs::path&) { folder.Write(kOwed, ""); }},
+      {"the table alone", made(kTable)},
+      {"one key", made(std::string(kTable) + "INSERT INTO entry VALUES ('gold', 0, 5);")},
+      {"not a database", [&](const fs::path&) { folder.Write(kOwed, "gold = 5"); }},
+      {"ours, a row short", tampered("DELETE FROM entry WHERE key = 'gold'")},
+      {"ours, with a long under a key of an int",
+       tampered("UPDATE entry SET type = 1, value = 4611686018427387904 WHERE key = 'gold'")},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    folder.Write(kFile, profile);
+    trial.make(folder / kOwed);
+    const std::string owed = folder.Read(kOwed);
+    {
+      SqliteStore store(folder.path(), TypeOf);
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 63}}));
+    }
+    EXPECT_TRUE(folder.Read(kFile) == profile) << "the progress has changed";
+    const fs::path aside = folder / "progress-owed.db.damaged-1";
+    EXPECT_TRUE(fs::exists(aside) && folder.Read(aside.filename().string()) == owed) << "no copy";
+    EXPECT_FALSE(fs::exists(folder / kOwed));
+    EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), std::nullopt);
+  }
+}
+
+TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
+  SqliteStore(folder.path()).Set("gold", 5);
+  fs::create_directory(folder / kOwed);
+  std::vector<std::string> lines;
+  {
+    const LogListener listen([&](eLogLevel, std::string_view line) { lines.emplace_back(line); });
+    SqliteStore store(folder.path());
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+    for (int frame = 1; frame <= SqliteStore::kFramesBetweenRetries; ++frame) {
+      store.Set("gold", frame);
+      store.Commit();
+    }
+  }
+  EXPECT_EQ(Stored(), SqliteStore::kFramesBetweenRetries);
+  EXPECT_TRUE(fs::is_directory(folder / kOwed));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          lines, [](const std::string& line) { return line.find(kOwed) != std::string::npos; }),
+      1);
+}
+
+// A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
+// while it takes that in: the progress is what it was before the run or after it, whole, and the
+// copy of what the run's progress replaced is never replaced by the run's progress itself.
+TEST_F(SqliteStoreTest, LosesNothingToAKillWhileWhatIsOwedIsKeptOrTakenIn) {
+  const Values before{{"gold", 5}, {"total_played", 1}};
+  const Values after{{"gold", 25}, {"total_played", 2}};
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    store.Set("gold", 5);
+    store.Set("total_played", 1);
+  }
+  std::optional<Database> intruder(folder / kFile);
+  intruder->Run("BEGIN IMMEDIATE");
+  const auto owe = [&](int fuseLength) {
+    std::optional<SqliteStore> store(std::in_place, folder.path(), TypeOf);
+    store->Set("gold", 25);
+    store->Set("total_played", 2);
+    const Fuse fuse(fuseLength);
+    store.reset();
+    return fuse.burnt();
+  };
+  const int oweBytes = owe(std::numeric_limits<int>::max());
+  fs::remove(folder / kOwed);
+  for (const int moment : {0, oweBytes / 3, oweBytes * 2 / 3, oweBytes}) {
+    SCOPED_TRACE(fmt::format("killed after {} of the {} bytes of what is owed", moment, oweBytes));
+    ASSERT_TRUE(IsKilled([&] { owe(moment); }));
+    const CopyOf remains(folder);
+    EXPECT_FALSE(fs::exists(remains / kOwed));
+    const SqliteStore store(remains.path(), TypeOf);
+    EXPECT_EQ(store.values(), before);
+  }
+  owe(std::numeric_limits<int>::max());
+  intruder.reset();
+
+  const auto start = [](const fs::path& profile, int fuseLength) {
+    const Fuse fuse(fuseLength);
+    SqliteStore(profile, TypeOf).TakeTrouble();
+    return fuse.burnt();
+  };
+  int commitBytes = 0;
+  {
+    const CopyOf profile(folder);
+    const Fuse fuse(std::numeric_limits<int>::max());
+    {
+      const SqliteStore store(profile.path(), TypeOf);
+      commitBytes = fuse.burnt();  // and then it forgets what was owed
+      ASSERT_EQ(store.values(), after);
+    }
+  }
+  for (const int moment : {0, commitBytes / 2, commitBytes - 1, commitBytes}) {
+    SCOPED_TRACE(
+        fmt::format("killed after {} of the {} bytes of taking it in", moment, commitBytes));
+    const CopyOf profile(folder);
+    ASSERT_TRUE(IsKilled([&] { start(profile.path(), moment); }));
+    const CopyOf remains(profile);
+    const Values found = Held(remains / kFile);
+    if (found == before) {
+      EXPECT_TRUE(fs::exists(remains / kOwed));
+    } else {
+      EXPECT_EQ(found, after);
+    }
+    const SqliteStore store(remains.path(), TypeOf);
+    EXPECT_EQ(store.values(), after);
+    EXPECT_EQ(Held(remains / SqliteStore::kBeforeOwedName), before);
+    EXPECT_FALSE(fs::exists(remains / kOwed));
+  }
 }
 
 // The log that a session left when it died, with the plays since the last checkpoint.
@@ -372,8 +554,8 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
   };
   struct Case {
     const char* name;
-    std::function<std::size_t()> where;  // the byte that is changed
-    std::optional<KeyValueStore::eTrouble> trouble;
+    std::function<std::size_t()> where;              // the byte that is changed
+    std::optional<KeyValueStore::eTrouble> trouble;  // only where it is certainly damage
     int played;
   };
   const Case cases[] = {
@@ -398,13 +580,73 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
       EXPECT_EQ(store.Get("total_played", 0), trial.played);
       if (trial.trouble) {
         EXPECT_EQ(store.Get("gold", 0), 5);
-        EXPECT_EQ(folder.Read("progress.db.damaged-1"), file);
-        EXPECT_EQ(folder.Read("progress.db.damaged-1-wal"), bytes);
-        EXPECT_EQ(fs::file_size(log), 0);
       }
+      EXPECT_EQ(folder.Read("progress.db.damaged-1"), file);
+      EXPECT_EQ(folder.Read("progress.db.damaged-1-wal"), bytes);
+      EXPECT_EQ(fs::file_size(log), 0);
     }
     EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
     EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
+  }
+}
+
+// A flipped byte in the header of a page fails the file's check while every row still reads. Noise
+// over a page of the table stops the reading there, and the rows before it are kept.
+TEST_F(SqliteStoreTest, KeepsWhatStillReadsOfADamagedFile) {
+  constexpr std::size_t kPage = 4096;
+  constexpr int kSkins = 200;
+  Values sound{{"gold", 18000}, {"total_played", 63}};
+  for (int skin = 0; skin < kSkins; ++skin) sound[fmt::format("ownedchrskin{:03}", skin)] = skin;
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    for (const auto& [key, value] : sound) store.Set(key, value);
+  }
+  const std::string file = folder.Read(kFile);
+  constexpr char kLeaf = 0x0a;  // the first byte of a leaf of the table
+  const auto leafOf = [&](std::string_view key) {
+    std::size_t page = 0;
+    for (std::size_t at = file.find(key); at != std::string::npos; at = file.find(key, at + 1)) {
+      if (file[page = at / kPage * kPage] == kLeaf) break;
+    }
+    return page;
+  };
+  const std::size_t firstLeaf = leafOf("gold");
+  const std::size_t lastLeaf = leafOf("total_played");
+  ASSERT_NE(firstLeaf, lastLeaf);
+  constexpr std::size_t kFragmentedBytes = 7;  // within the page's header
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    std::function<void(const Values&)> expect;
+  };
+  const Case cases[] = {
+      {"a count of free bytes",
+       [&](std::string& bytes) { bytes[firstLeaf + kFragmentedBytes] += 4; },
+       [&](const Values& kept) { EXPECT_EQ(kept, sound); }},
+      {"a leaf of noise", [&](std::string& bytes) { bytes.replace(lastLeaf, kPage, kPage, 'x'); },
+       [&](const Values& kept) {
+         EXPECT_EQ(kept.at("gold"), KeyValueStore::Value(18000));
+         EXPECT_FALSE(kept.contains("total_played"));
+         EXPECT_GT(kept.size(), kSkins / 4);
+       }},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    std::string bytes = file;
+    trial.damage(bytes);
+    folder.Write(kFile, bytes);
+    Values kept;
+    {
+      SqliteStore store(folder.path(), TypeOf);
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      kept = store.values();
+      trial.expect(kept);
+    }
+    EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "no copy as it was";
+    EXPECT_EQ(Held(folder / kFile), kept);
+    EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), std::nullopt);
   }
 }
 

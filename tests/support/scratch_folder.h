@@ -19,4 +19,10 @@ class ScratchFolder : public TemporaryFolder {
   }
 };
 
+// What a folder holds at the moment, for a test to open without changing the folder.
+struct CopyOf : ScratchFolder {
+  explicit CopyOf(const ScratchFolder& folder) { std::filesystem::copy(folder.path(), path()); }
+  CopyOf(const CopyOf& copy) : CopyOf(static_cast<const ScratchFolder&>(copy)) {}
+};
+
 }  // namespace lumenwick

@@ -196,6 +196,21 @@ TEST_F(GameOverTest, TheBackKeyLeadsToTheMenuOnceThePictureIsTaken) {
   EXPECT_EQ(SaveData.total_gameover, 1);
 }
 
+// For a pointer, what the back key does, and under the same lock.
+TEST_F(GameOverTest, TheMenuButtonLeadsToTheMenuOnceTheKeyWould) {
+  Die();
+  ASSERT_TRUE(game->StepUntil([] { return FindOnScreen("gameover_menu"); }));
+  ASSERT_TRUE(SystemRoot::IsEscapeLocked());
+  Tap("gameover_menu");
+  Wait(1);
+  EXPECT_TRUE(SystemRoot::IsCurrentPage("game"));
+
+  ASSERT_TRUE(FindOnScreen("share"));
+  Tap("gameover_menu");
+  Wait(1);
+  EXPECT_TRUE(SystemRoot::IsCurrentPage("start"));
+}
+
 TEST_F(GameOverTest, RestartsTheSamePlayWithItsBonusEvenAtTheFirstChance) {
   Die();
   game->StepUntil([] { return FindOnScreen("gameover_restart"); });

@@ -1,62 +1,334 @@
 #include "playtest/fight_hearing.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/log.h"
+#include "playtest/octave_bands.h"
+#include "playtest/sound_recorder.h"
+#include "playtest/wav_file.h"
 
 namespace lumenwick {
+namespace {
+
+constexpr int kChannels = Record::kChannels;
+constexpr std::int64_t kRate = Record::kRate;
+
+// LUFS: R128's absolute gate, under which a block counts as silence.
+constexpr double kSilence = -70;
+// The grid on which the bed is heard, and its window: tenths of a second, short-term.
+constexpr std::int64_t kStep = kRate / 10;
+constexpr int kShortTerm = 30;                // steps
+constexpr unsigned long kShortTermMs = 3000;  // the same, as the meter counts
+constexpr unsigned long kStepMs = 100;
+// A signal is heard over the 400 ms from its start, the window of R128's momentary loudness.
+constexpr unsigned long kWindowMs = 400;
+constexpr std::int64_t kWindow = kRate * kWindowMs / 1000;  // frames
+// Before that window, what the K-weighting and the bands' filters need to settle on the music as
+// it plays: twenty times the slowest of them, the 63 Hz band's, which falls by 1/e in 5 ms.
+constexpr std::int64_t kSettle = kRate / 10;
+// A sample of the signals under -80 dBFS is silence: the mixer leaves true zeros where none plays.
+constexpr float kAudibleSample = 1e-4f;
+// After a silence of the signals this long, a sound of theirs is a new start. Within itself a
+// signal is never silent for as long: the count's ticks come nearest, with 26 ms.
+constexpr std::int64_t kQuietBetween = kRate / 10;
+
+double Seconds(std::int64_t frame) { return static_cast<double>(frame) / kRate; }
+
+double Decibels(double energy, double reference) { return 10 * std::log10(energy / reference); }
+
+// Where a record beside the mix is not as long as it.
+void RequireAsLong(std::int64_t frames, std::int64_t mixFrames, std::string_view what) {
+  if (frames == mixFrames) return;
+  throw FatalError("the {} last {:.2f} s, the mix {:.2f} s", what, Seconds(frames),
+                   Seconds(mixFrames));
+}
+
+std::int64_t Frames(const Record& record) {
+  return static_cast<std::int64_t>(record.samples.size() / kChannels);
+}
+
+std::vector<double> Sorted(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values;
+}
+
+}  // namespace
+
+double SignalHearing::Worst() const {
+  return margins.empty() ? HUGE_VAL : std::ranges::min(margins);
+}
+
+double SignalHearing::Median() const {
+  if (margins.empty()) return HUGE_VAL;
+  const std::vector<double> sorted = Sorted(margins);
+  const size_t middle = sorted.size() / 2;
+  return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+double SignalHearing::Best() const {
+  return margins.empty() ? HUGE_VAL : std::ranges::max(margins);
+}
+
+double SignalHearing::BandWorst() const {
+  return bandMargins.empty() ? HUGE_VAL : std::ranges::min(bandMargins);
+}
 
 std::vector<std::string> FightHearing::Faults() const {
   std::vector<std::string> faults;
+  if (!missing.empty()) faults.push_back(missing);
   if (mix.peak >= kHighestPeak) faults.push_back(fmt::format("a peak of {:.1f} dBFS", mix.peak));
   if (mix.clicks > 0) {
     faults.push_back(fmt::format("{} clicks, the sharpest at {:.2f} s", mix.clicks, mix.clickAt));
   }
-  // Otherwise a record that lost its tune would hold: no 3 s would be measured.
-  if (std::isinf(margin) && unaccompanied > 0) {
-    faults.push_back("the music sounds throughout none of the 3 s that hold effects");
+  // Otherwise a record that lost its tune would hold: nothing would be measured.
+  const bool measured = std::isfinite(margin) || std::ranges::any_of(signals, [](const auto& kind) {
+                          return !kind.second.margins.empty();
+                        });
+  if (!measured && unaccompanied > 0) {
+    faults.push_back(
+        "the music sounds throughout none of the 3 s that hold effects, nor at a "
+        "signal's start");
   }
   if (margin < kLeastMargin) {
-    faults.push_back(fmt::format("the effects {:.1f} LU under the music in the 3 s to {:.1f} s",
-                                 margin, marginAt));
+    faults.push_back(fmt::format(
+        "the bed {:.1f} LU under the music in the 3 s to {:.1f} s; stretches less than {} LU "
+        "under it: {}",
+        margin, marginAt, kLeastMargin, stretchesUnder));
+  }
+  for (const auto& [name, kind] : signals) {
+    const auto under =
+        std::ranges::count_if(kind.margins, [](double m) { return m < kLeastMargin; });
+    if (under > 0) {
+      faults.push_back(fmt::format(
+          "{}: {} of {} starts less than {} LU over the music, the worst {:.1f} LU at {:.2f} s",
+          name, under, kind.margins.size(), kLeastMargin, kind.Worst(), kind.worstAt));
+    }
+    const auto buried =
+        std::ranges::count_if(kind.bandMargins, [](double m) { return m <= kLeastBandMargin; });
+    if (buried > 0) {
+      faults.push_back(fmt::format(
+          "{}: {} of {} starts not over the music in their main band, the worst {:.1f} dB at "
+          "{:.2f} s, in the octave of {} Hz",
+          name, buried, kind.bandMargins.size(), kind.BandWorst(), kind.bandWorstAt,
+          kind.bandWorstHertz));
+    }
+  }
+  if (silentStarts > 0) {
+    faults.push_back(
+        fmt::format("starts logged where the signals are silent: {}, the first {} at {:.3f} s",
+                    silentStarts, firstSilentStart.name, Seconds(firstSilentStart.frame)));
+  }
+  if (unloggedSounds > 0) {
+    faults.push_back(fmt::format(
+        "sounds of the signals after a silence with no start logged: {}, the first at {:.3f} s",
+        unloggedSounds, firstUnloggedSound));
   }
   return faults;
 }
 
-namespace {
+FightEar::FightEar(std::vector<SignalStart> starts) : _starts(std::move(starts)) {}
 
-// LUFS: R128's absolute gate, under which a block counts as silence.
-constexpr double kSilence = -70;
+void FightEar::Hear(std::span<const float> mix, std::span<const float> effects,
+                    std::span<const float> signals) {
+  if (effects.size() != mix.size() || signals.size() != mix.size()) {
+    throw FatalError("the mix, the effects and the signals are heard {}, {} and {} samples at once",
+                     mix.size(), effects.size(), signals.size());
+  }
+  for (size_t done = 0; done < mix.size();) {
+    const size_t take =
+        std::min(static_cast<size_t>(kStep - _intoStep) * kChannels, mix.size() - done);
+    Step(mix.subspan(done, take), effects.subspan(done, take), signals.subspan(done, take));
+    done += take;
+  }
+}
 
-}  // namespace
+FightHearing FightEar::Heard() {
+  if (_intoStep > 0) OnTheGrid();
+  MeasureStarts(true);
+  _fight.seconds = Seconds(_frames);
+  _fight.mix = _mix.Heard();
+  _fight.effects = _effects.Heard();
+  return std::move(_fight);
+}
+
+// At most up to the end of a tenth of a second.
+void FightEar::Step(std::span<const float> mix, std::span<const float> effects,
+                    std::span<const float> signals) {
+  _mix.Hear(mix);
+  _effects.Hear(effects);
+  _musicNow.resize(mix.size());
+  _bedNow.resize(mix.size());
+  for (size_t i = 0; i < mix.size(); ++i) {
+    _musicNow[i] = mix[i] - effects[i];
+    _bedNow[i] = effects[i] - signals[i];
+  }
+  _music.Add(_musicNow);
+  _bed.Add(_bedNow);
+  _effectsMeter.Add(effects);
+  _signals.Add(signals);
+  FindSounds(signals);
+  _heldMusic.insert(_heldMusic.end(), _musicNow.begin(), _musicNow.end());
+  _heldSignals.insert(_heldSignals.end(), signals.begin(), signals.end());
+  const auto frames = static_cast<std::int64_t>(mix.size() / kChannels);
+  _frames += frames;
+  _intoStep += frames;
+  MeasureStarts(false);
+  if (_intoStep == kStep) OnTheGrid();
+}
+
+// At the end of each tenth of a second: the bed over the last 3 s, where it is to be heard.
+void FightEar::OnTheGrid() {
+  _intoStep = 0;
+  ++_steps;
+  _musicRun = _music.Last(kStepMs) >= kSilence ? _musicRun + 1 : 0;
+  _quietRun = _signals.Last(kStepMs) < kSilence ? _quietRun + 1 : 0;
+  bool under = false;
+  if (_steps >= kShortTerm && _effectsMeter.Last(kShortTermMs) >= kSilence) {
+    if (_musicRun < kShortTerm) {
+      _fight.unaccompanied += 0.1;
+    } else if (_quietRun >= kShortTerm) {  // otherwise a signal sounds, heard at its start
+      const double margin = _music.Last(kShortTermMs) - _bed.Last(kShortTermMs);
+      under = margin < FightHearing::kLeastMargin;
+      if (under && !_wasUnder) ++_fight.stretchesUnder;
+      if (margin < _fight.margin) {
+        _fight.margin = margin;
+        _fight.marginAt = 0.1 * _steps;
+      }
+    }
+  }
+  _wasUnder = under;
+}
+
+// Where the signals sound again after a silence, a start must have been logged in that silence.
+void FightEar::FindSounds(std::span<const float> signals) {
+  for (size_t i = 0; i < signals.size(); i += kChannels) {
+    if (std::max(std::abs(signals[i]), std::abs(signals[i + 1])) < kAudibleSample) continue;
+    const std::int64_t frame = _frames + static_cast<std::int64_t>(i / kChannels);
+    if (_lastSound < 0 || frame - _lastSound > kQuietBetween) {
+      while (_nextLogged < _starts.size() && _starts[_nextLogged].frame <= frame) {
+        _lastLogged = _starts[_nextLogged++].frame;
+      }
+      if (_lastLogged <= _lastSound && _fight.unloggedSounds++ == 0) {
+        _fight.firstUnloggedSound = Seconds(frame);
+      }
+    }
+    _lastSound = frame;
+  }
+}
+
+// The starts whose 400 ms have been heard, or all that are left once the record has ended; then
+// lets go of what the next one does not need.
+void FightEar::MeasureStarts(bool ended) {
+  for (; _nextStart < _starts.size(); ++_nextStart) {
+    if (!ended && _starts[_nextStart].frame + kWindow > _frames) break;
+    MeasureStart(_starts[_nextStart]);
+  }
+  const std::int64_t keep = _nextStart < _starts.size()
+                                ? std::min(_starts[_nextStart].frame - kSettle, _frames)
+                                : _frames;
+  if (keep <= _heldFrom) return;
+  const auto drop = static_cast<std::ptrdiff_t>((keep - _heldFrom) * kChannels);
+  _heldMusic.erase(_heldMusic.begin(), _heldMusic.begin() + drop);
+  _heldSignals.erase(_heldSignals.begin(), _heldSignals.begin() + drop);
+  _heldFrom = keep;
+}
+
+// Past the record's end, the music and the signals are silent.
+void FightEar::MeasureStart(const SignalStart& start) {
+  const std::int64_t from = std::max<std::int64_t>(start.frame - kSettle, 0);
+  const std::int64_t to = start.frame + kWindow;
+  std::vector<float> music(static_cast<size_t>(to - from) * kChannels, 0);
+  std::vector<float> signals(music.size(), 0);
+  for (std::int64_t frame = std::max(from, _heldFrom); frame < std::min(to, _frames); ++frame) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      const auto held = static_cast<size_t>((frame - _heldFrom) * kChannels + channel);
+      const auto into = static_cast<size_t>((frame - from) * kChannels + channel);
+      music[into] = _heldMusic[held];
+      signals[into] = _heldSignals[held];
+    }
+  }
+  LoudnessMeter musicMeter, signalsMeter;
+  musicMeter.Add(music);
+  signalsMeter.Add(signals);
+  const double signal = signalsMeter.Last(kWindowMs);
+  const double accompaniment = musicMeter.Last(kWindowMs);
+  if (signal < kSilence) {
+    if (_fight.silentStarts++ == 0) _fight.firstSilentStart = start;
+    return;
+  }
+  SignalHearing& kind = _fight.signals[start.name];
+  if (accompaniment < kSilence) {
+    ++kind.alone;
+    return;
+  }
+  const double margin = signal - accompaniment;
+  if (margin < kind.Worst()) kind.worstAt = Seconds(start.frame);
+  kind.margins.push_back(margin);
+
+  const auto settled = static_cast<size_t>(start.frame - from);
+  const BandEnergies signalBands = OctaveEnergies(signals, settled);
+  const BandEnergies musicBands = OctaveEnergies(music, settled);
+  const auto main =
+      static_cast<size_t>(std::ranges::max_element(signalBands) - signalBands.begin());
+  const double bandMargin = Decibels(signalBands[main], musicBands[main]);
+  if (bandMargin < kind.BandWorst()) {
+    kind.bandWorstAt = Seconds(start.frame);
+    kind.bandWorstHertz = kOctaveCentres[main];
+  }
+  kind.bandMargins.push_back(bandMargin);
+}
 
 FightHearing HearFight(const Record& mix, const Record& effects) {
-  if (mix.samples.size() != effects.samples.size()) {
-    throw FatalError("the effects last {:.2f} s, the mix {:.2f} s", effects.Seconds(),
-                     mix.Seconds());
-  }
-  Record music = mix;
-  for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= effects.samples[i];
+  return HearFight(mix, effects, Record{std::vector<float>(effects.samples.size(), 0)}, {});
+}
 
-  FightHearing fight{.mix = mix.Hear(), .effects = effects.Hear(), .margin = HUGE_VAL};
-  constexpr int kShortTerm = 30;  // tenths of a second
-  const std::vector<double> musicShortTerm = music.Loudnesses(0.1 * kShortTerm);
-  const std::vector<double> musicSlices = music.Loudnesses(0.1);
-  const std::vector<double> effectsShortTerm = effects.Loudnesses(0.1 * kShortTerm);
-  for (size_t i = kShortTerm - 1; i < effectsShortTerm.size(); ++i) {
-    if (effectsShortTerm[i] < kSilence) continue;
-    const auto to = musicSlices.begin() + static_cast<std::ptrdiff_t>(i) + 1;
-    const bool accompanied =
-        std::all_of(to - kShortTerm, to, [](double loudness) { return loudness >= kSilence; });
-    if (!accompanied) {
-      fight.unaccompanied += 0.1;
-    } else if (musicShortTerm[i] - effectsShortTerm[i] < fight.margin) {
-      fight.margin = musicShortTerm[i] - effectsShortTerm[i];
-      fight.marginAt = 0.1 * static_cast<double>(i + 1);
-    }
+FightHearing HearFight(const Record& mix, const Record& effects, const Record& signals,
+                       std::vector<SignalStart> starts) {
+  RequireAsLong(Frames(effects), Frames(mix), "effects");
+  RequireAsLong(Frames(signals), Frames(mix), "signals");
+  FightEar ear(std::move(starts));
+  ear.Hear(mix.samples, effects.samples, signals.samples);
+  return ear.Heard();
+}
+
+FightHearing HearFightFiles(const std::filesystem::path& file) {
+  WavReader mix(file);
+  WavReader effects(SoundRecorder::EffectsFile(file));
+  std::vector<std::string> missing;
+  for (const std::filesystem::path& beside : {SignalsFile(file), SignalLogFile(file)}) {
+    if (!std::filesystem::exists(beside)) missing.push_back(beside.filename().string());
+  }
+  std::optional<WavReader> signals;
+  std::vector<SignalStart> starts;
+  if (missing.empty()) {
+    signals.emplace(SignalsFile(file));
+    starts = ReadSignalLog(SignalLogFile(file));
+  }
+  RequireAsLong(effects.Frames(), mix.Frames(), "effects");
+  if (signals) RequireAsLong(signals->Frames(), mix.Frames(), "signals");
+
+  FightEar ear(std::move(starts));
+  constexpr size_t kPiece = kRate * kChannels;  // a second
+  std::vector<float> mixPiece(kPiece), effectsPiece(kPiece), signalsPiece(kPiece, 0);
+  while (const std::int64_t frames = mix.Read(mixPiece)) {
+    const auto samples = static_cast<size_t>(frames) * kChannels;
+    effects.Read(effectsPiece);
+    if (signals) signals->Read(signalsPiece);
+    ear.Hear(std::span(mixPiece).first(samples), std::span(effectsPiece).first(samples),
+             std::span(signalsPiece).first(samples));
+  }
+  FightHearing fight = ear.Heard();
+  if (!missing.empty()) {
+    fight.missing = fmt::format(
+        "no signals beside the mix ({} missing): every effect was heard as "
+        "the bed",
+        fmt::join(missing, " and "));
   }
   return fight;
 }

@@ -56,8 +56,9 @@ struct Harness::Machine {
     } else {
       fonts = std::make_unique<BoxFonts>();
     }
+    const auto typeOf = [](std::string_view key) { return SaveData.TypeOf(key); };
     store = options.dataFolder.empty() ? std::make_unique<KeyValueStore>()
-                                       : std::make_unique<SqliteStore>(options.dataFolder);
+                                       : std::make_unique<SqliteStore>(options.dataFolder, typeOf);
   }
 
   TemporaryFolder scratch;

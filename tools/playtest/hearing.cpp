@@ -1,11 +1,7 @@
 #include "playtest/hearing.h"
 
-#include <ebur128.h>
-
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
 
 namespace lumenwick {
 namespace {
@@ -31,56 +27,22 @@ constexpr double kFading = 16;  // in power
 
 double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
-using Meter = std::unique_ptr<ebur128_state, void (*)(ebur128_state*)>;
-
-Meter OpenMeter(int mode) {
-  return {ebur128_init(kChannels, kRate, mode),
-          [](ebur128_state* state) { ebur128_destroy(&state); }};
-}
-
-// Feeds the record to the meter a tenth of a second at a time, and asks after each step.
-void Step(const Record& record, ebur128_state* meter, const std::function<void(double)>& after) {
-  constexpr size_t kStep = kRate / 10;
-  const size_t frames = record.samples.size() / kChannels;
-  for (size_t frame = 0; frame < frames; frame += kStep) {
-    const size_t count = std::min(kStep, frames - frame);
-    ebur128_add_frames_float(meter, record.samples.data() + frame * kChannels, count);
-    after(static_cast<double>(frame + count) / kRate);
-  }
-}
-
-void Measure(const Record& record, Hearing& hearing) {
-  const Meter meter = OpenMeter(EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_SAMPLE_PEAK);
-  hearing.shortTerm = hearing.momentary = -HUGE_VAL;
-  Step(record, meter.get(), [&](double seconds) {
-    double loudness = 0;
-    if (seconds >= 3 && ebur128_loudness_shortterm(meter.get(), &loudness) == 0) {
-      hearing.shortTerm = std::max(hearing.shortTerm, loudness);
-    }
-    if (ebur128_loudness_momentary(meter.get(), &loudness) == 0) {
-      hearing.momentary = std::max(hearing.momentary, loudness);
-    }
-  });
-  ebur128_loudness_global(meter.get(), &hearing.integrated);
-  // A record shorter than the short-term window is as loud as its whole.
-  if (hearing.shortTerm == -HUGE_VAL) hearing.shortTerm = hearing.integrated;
-  double peak = 0;
-  for (unsigned channel = 0; channel < kChannels; ++channel) {
-    double channelPeak = 0;
-    ebur128_sample_peak(meter.get(), channel, &channelPeak);
-    peak = std::max(peak, channelPeak);
-  }
-  hearing.peak = Decibels(peak);
-}
+// The meters are asked after every tenth of a second.
+constexpr size_t kStep = kRate / 10;
 
 // Frames looked at a time for clicks, with the few around them that each one needs: a whole
 // campaign's record holds over a billion samples, and the running sums below are doubles.
 constexpr size_t kBlock = 10 * kRate;
 
-// One channel of a record's interleaved samples, by frame.
+// Frames after those searched that the search looks at, and before them.
+constexpr size_t kAhead = kNeighbours + kMillisecond;
+constexpr size_t kBehind = kNeighbours + 5 * kMillisecond;
+
+// One channel of some of a record's interleaved samples, by the record's frame.
 struct Channel {
-  const float* first;
-  float operator()(size_t frame) const { return first[frame * kChannels]; }
+  const float* first;  // of the frame `from`
+  size_t from;
+  float operator()(size_t frame) const { return first[(frame - from) * kChannels]; }
 };
 
 // The bends from `start` to `end` that stand far above those around them.
@@ -132,26 +94,67 @@ size_t FindCuts(const Channel& at, size_t frames, size_t from, size_t end, Heari
   return i;
 }
 
-void FindClicks(const Record& record, Hearing& hearing) {
-  const size_t frames = record.samples.size() / kChannels;
-  for (int channel = 0; channel < kChannels; ++channel) {
-    const Channel at{record.samples.data() + channel};
-    size_t next = 0;  // where the search for a cut goes on, past the last one found
-    for (size_t start = 0; start < frames; start += kBlock) {
-      const size_t end = std::min(start + kBlock, frames);
-      FindBends(at, frames, start, end, hearing);
-      next = FindCuts(at, frames, std::max(next, start), end, hearing);
-    }
-  }
-}
-
 }  // namespace
 
+void Ear::Hear(std::span<const float> samples) {
+  for (size_t done = 0; done < samples.size();) {
+    const size_t take = std::min((kStep - _intoStep) * kChannels, samples.size() - done);
+    Measure(samples.subspan(done, take));
+    done += take;
+  }
+  _held.insert(_held.end(), samples.begin(), samples.end());
+  if (_frames > kAhead) FindClicks(_frames - kAhead);
+}
+
+Hearing Ear::Heard() {
+  if (_intoStep > 0) Measure({});
+  _hearing.integrated = _meter.Integrated();
+  // A record shorter than the short-term window is as loud as its whole.
+  if (_hearing.shortTerm == -HUGE_VAL) _hearing.shortTerm = _hearing.integrated;
+  _hearing.peak = Decibels(_meter.Peak());
+  FindClicks(_frames);
+  return _hearing;
+}
+
+// Feeds the meter at most to the end of a tenth of a second, and asks it there (or, with nothing
+// to feed, where the record ends).
+void Ear::Measure(std::span<const float> samples) {
+  _meter.Add(samples);
+  _frames += samples.size() / kChannels;
+  _intoStep += samples.size() / kChannels;
+  if (_intoStep < kStep && !samples.empty()) return;
+  _intoStep = 0;
+  constexpr unsigned long kShortTerm = 3000, kMomentary = 400;  // ms
+  if (_frames >= 3 * static_cast<size_t>(kRate)) {
+    _hearing.shortTerm = std::max(_hearing.shortTerm, _meter.Last(kShortTerm));
+  }
+  _hearing.momentary = std::max(_hearing.momentary, _meter.Last(kMomentary));
+}
+
+// Looks for clicks up to `end`, with what the frames heard so far show around it, and lets go of
+// the frames that the search no longer needs.
+void Ear::FindClicks(size_t end) {
+  for (size_t start = _searched; start < end; start += kBlock) {
+    const size_t stop = std::min(start + kBlock, end);
+    for (int channel = 0; channel < kChannels; ++channel) {
+      const Channel at{_held.data() + channel, _heldFrom};
+      FindBends(at, _frames, start, stop, _hearing);
+      _nextCut[channel] = FindCuts(at, _frames, std::max(_nextCut[channel], start), stop, _hearing);
+    }
+  }
+  _searched = std::max(_searched, end);
+  const size_t keep = std::max(_heldFrom, _searched - std::min(_searched, kBehind));
+  _held.erase(_held.begin(),
+              _held.begin() + static_cast<std::ptrdiff_t>((keep - _heldFrom) * kChannels));
+  _heldFrom = keep;
+}
+
 Hearing Record::Hear() const {
-  Hearing hearing;
-  Measure(*this, hearing);
-  FindClicks(*this, hearing);
-  return hearing;
+  Ear ear;
+  for (size_t from = 0; from < samples.size(); from += kBlock * kChannels) {
+    ear.Hear(std::span(samples).subspan(from, std::min(kBlock * kChannels, samples.size() - from)));
+  }
+  return ear.Heard();
 }
 
 Record Record::Between(double from, double to) const {
@@ -163,14 +166,13 @@ Record Record::Between(double from, double to) const {
 }
 
 std::vector<double> Record::Loudnesses(double seconds) const {
-  const Meter meter = OpenMeter(EBUR128_MODE_S);
+  LoudnessMeter meter;
   const auto milliseconds = static_cast<unsigned long>(std::lround(seconds * 1000));
   std::vector<double> loudness;
-  Step(*this, meter.get(), [&](double) {
-    double now = -HUGE_VAL;
-    ebur128_loudness_window(meter.get(), milliseconds, &now);
-    loudness.push_back(now);
-  });
+  for (size_t from = 0; from < samples.size(); from += kStep * kChannels) {
+    meter.Add(std::span(samples).subspan(from, std::min(kStep * kChannels, samples.size() - from)));
+    loudness.push_back(meter.Last(milliseconds));
+  }
   return loudness;
 }
 

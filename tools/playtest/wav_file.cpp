@@ -1,6 +1,6 @@
 #include "playtest/wav_file.h"
 
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <string>
@@ -68,43 +68,53 @@ void WriteWav(const std::filesystem::path& file, std::istream& raw, std::int64_t
   if (!(out << std::flush)) throw FatalError("cannot write {}", file.string());
 }
 
-Record ReadWav(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FatalError("cannot read {}", file.string());
-  if (Tag(in) != "RIFF" || (Get(in, 4), Tag(in)) != "WAVE") {
-    throw FatalError("{} is not a WAV file", file.string());
+WavReader::WavReader(const std::filesystem::path& file)
+    : _name(file.string()), _in(file, std::ios::binary) {
+  if (!_in) throw FatalError("cannot read {}", _name);
+  if (Tag(_in) != "RIFF" || (Get(_in, 4), Tag(_in)) != "WAVE") {
+    throw FatalError("{} is not a WAV file", _name);
   }
   bool known = false;
-  while (in) {
-    const std::string tag = Tag(in);
-    const std::uint32_t size = Get(in, 4);
-    if (!in) break;
+  while (_in) {
+    const std::string tag = Tag(_in);
+    const std::uint32_t size = Get(_in, 4);
+    if (!_in) break;
     if (tag == "fmt " && size >= 16) {
-      const std::uint32_t format = Get(in, 2), channels = Get(in, 2), rate = Get(in, 4);
-      in.ignore(6);  // the byte rate and the block size follow from the rest
-      const std::uint32_t bits = Get(in, 2);
+      const std::uint32_t format = Get(_in, 2), channels = Get(_in, 2), rate = Get(_in, 4);
+      _in.ignore(6);  // the byte rate and the block size follow from the rest
+      const std::uint32_t bits = Get(_in, 2);
       known = format == kPcm && channels == Record::kChannels && rate == Record::kRate &&
               bits == 8 * kBytesPerSample;
-      in.ignore(size - 16 + size % 2);
+      _in.ignore(size - 16 + size % 2);
     } else if (tag == "data") {
       if (!known) break;
-      std::vector<std::int16_t> samples(size / kBytesPerSample);
-      in.read(reinterpret_cast<char*>(samples.data()),
-              static_cast<std::streamsize>(samples.size() * kBytesPerSample));
-      if (in.gcount() != static_cast<std::streamsize>(size)) {
-        throw FatalError("{} is cut short", file.string());
-      }
-      Record record;
-      record.samples.resize(samples.size());
-      for (size_t i = 0; i < record.samples.size(); ++i) {
-        record.samples[i] = static_cast<float>(samples[i]) / 32768;
-      }
-      return record;
+      _frames = size / kFrameBytes;
+      return;
     } else {
-      in.ignore(size + size % 2);
+      _in.ignore(size + size % 2);
     }
   }
-  throw FatalError("{} is not a 16-bit stereo WAV at {} Hz", file.string(), Record::kRate);
+  throw FatalError("{} is not a 16-bit stereo WAV at {} Hz", _name, Record::kRate);
+}
+
+std::int64_t WavReader::Read(std::span<float> samples) {
+  const std::int64_t frames =
+      std::min(static_cast<std::int64_t>(samples.size() / Record::kChannels), _frames - _read);
+  std::vector<std::int16_t> raw(static_cast<size_t>(frames) * Record::kChannels);
+  const auto bytes = static_cast<std::streamsize>(raw.size() * kBytesPerSample);
+  _in.read(reinterpret_cast<char*>(raw.data()), bytes);
+  if (_in.gcount() != bytes) throw FatalError("{} is cut short", _name);
+  for (size_t i = 0; i < raw.size(); ++i) samples[i] = static_cast<float>(raw[i]) / 32768;
+  _read += frames;
+  return frames;
+}
+
+Record ReadWav(const std::filesystem::path& file) {
+  WavReader reader(file);
+  Record record;
+  record.samples.resize(static_cast<size_t>(reader.Frames()) * Record::kChannels);
+  reader.Read(record.samples);
+  return record;
 }
 
 }  // namespace lumenwick

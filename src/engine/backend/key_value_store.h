@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +16,10 @@ namespace lumenwick {
 class KeyValueStore {
  public:
   using Value = std::variant<int, std::int64_t, float, bool>;
+
+  // The type that the game keeps under a key, as the index of its value: none for a key that the
+  // game does not know, which may hold any.
+  using TypeOfKey = std::function<std::optional<std::size_t>(std::string_view key)>;
 
   enum class eTrouble {
     Damaged,     // what was kept could not be read and has been set aside

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBlissfulDeaths = 100;
 constexpr float kShareDelay = 0.1f;
+constexpr Vec2 kActionSize{316, 80};
 
 // The board takes the half of the field that the grave is not in.
 constexpr Vec2 kUpperBoard{0, 110};
@@ -44,18 +45,22 @@ UIDlgGameOver::UIDlgGameOver() : UIDlg("gameover", {}) {
   _root = &Place(*this, {});
   Shade(*_root).alpha = 0.5f;
   _board = &PopIn(*_root);
-  Image& panel = Panel(*_board, {}, {560, 430});
+  Image& panel = Panel(*_board, {}, {560, 440});
   Ribbon(panel, Localized("gameover_title"));
 
-  _sharess = &Place<ShareButton>(panel, {-164, 50}, 190, OnClickShare);
-  Text(panel, {84, 108}, {300, 76}, Localized("gameover_text"), theme::kBody.In(theme::kPaleGold));
+  // The picture on the left; on the right the two ways on, the back key's too, for a pointer.
+  _sharess = &Place<ShareButton>(panel, {-164, 42}, 190, OnClickShare);
+  Text(panel, {80, 124}, {300, 76}, Localized("gameover_text"), theme::kBody.In(theme::kPaleGold));
   IconTextButton(
-      panel, {84, 8}, {290, 92}, "icon_restart", Localized("gameover_restart"),
+      panel, {80, 32}, kActionSize, "icon_restart", Localized("gameover_restart"),
       [this] { OnClickRestart(); }, theme::kGoldButton);
-  Place<UIChargeButton>(panel, {0, -98});
-
-  Icon(panel, {-104, -166}, "key_esc", 52);
-  Text(panel, {46, -166}, {230, 34}, Localized("gameover_menu"), theme::kBody.Sized(22).Left());
+  IconTextButton(
+      panel, {80, -60}, kActionSize, "key_esc", Localized("gameover_menu"),
+      [this] {
+        if (!SystemRoot::IsEscapeLocked()) OnClickBack();
+      },
+      theme::kBackButton);
+  Place<UIChargeButton>(panel, {0, -156});
 }
 
 void UIDlgGameOver::OnEnterDlg() {
