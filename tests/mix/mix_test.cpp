@@ -19,9 +19,11 @@
 #include "engine/temporary_folder.h"
 #include "platform/effect_mixer.h"
 #include "platform/music_dip.h"
+#include "playtest/balance.h"
 #include "playtest/fight_hearing.h"
 #include "playtest/harness.h"
 #include "playtest/play_report.h"
+#include "playtest/signal_log.h"
 #include "playtest/sound_recorder.h"
 #include "playtest/wav_file.h"
 #include "progress/user_data.h"
@@ -296,21 +298,6 @@ std::vector<AudioClip> Signals(const Assets& assets) {
   return signals;
 }
 
-struct LoggedStart {
-  std::int64_t frame;
-  std::string name;
-};
-
-std::vector<LoggedStart> ReadSignalsLog(const std::filesystem::path& record) {
-  std::ifstream log(SoundRecorder::SignalsLog(record));
-  std::vector<LoggedStart> starts;
-  double seconds = 0;
-  for (std::string name; log >> seconds >> name;) {
-    starts.push_back({std::llround(seconds * Record::kRate), name});
-  }
-  return starts;
-}
-
 // The frame of a clip at which the mixer's fade in first lets a sample through.
 std::int64_t FirstHeard(const Record& clip) {
   const double fadeFrames = EffectMixer::kFadeIn * Record::kRate;
@@ -349,7 +336,7 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
   }
   const Record mix = effects.Finish();
   const Record alone = ReadWav(SoundRecorder::EffectsFile(effects.file));
-  const Record signalsAlone = ReadWav(SoundRecorder::SignalsFile(effects.file));
+  const Record signalsAlone = ReadWav(SignalsFile(effects.file));
   Record music = mix;
   for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= alone.samples[i];
   const Hearing hearing = mix.Hear();
@@ -361,7 +348,7 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
   EXPECT_LT(hearing.peak, kFullScale) << Describe(hearing);
   EXPECT_TRUE(signalsAlone.samples == alone.samples);  // every effect here is a signal
 
-  const std::vector<LoggedStart> starts = ReadSignalsLog(effects.file);
+  const std::vector<SignalStart> starts = ReadSignalLog(SignalLogFile(effects.file));
   ASSERT_EQ(starts.size(), signals.size());
   const auto frames = [](float seconds) {
     return static_cast<std::int64_t>(seconds * Record::kRate);
@@ -425,37 +412,64 @@ TEST(Mix, APileOfSignalsStaysUnderTheCeiling) {
   EXPECT_LT(hearing.peak, kFullScale) << Describe(hearing);
 }
 
+// Records the dodge bot's play, as `play --sound` does, to `file`.
+void RecordPlay(const std::filesystem::path& file, const PlayChoice& choice,
+                const PlayStyle& style) {
+  SoundRecorder recorder(file);
+  {
+    Harness::Options options;
+    options.audio = &recorder.audio();
+    Harness game(options);
+    game.afterFrame = [&] { recorder.Pace(); };
+    game.StartPlay(choice);
+    PlayOut(game, style);
+  }
+  recorder.Finish();
+}
+
+// Shows how each kind of signal stood over the music at its starts.
+void PrintSignals(const std::string& record, const FightHearing& fight) {
+  std::cout << fmt::format("{}: bed {:.1f} LU under the music at least, at {:.1f} s\n", record,
+                           fight.margin, fight.marginAt);
+  for (const auto& [name, kind] : fight.signals) {
+    std::cout << fmt::format(
+        "{}: {} {} times over the music, worst {:.1f} LU at {:.1f} s, median {:.1f}; {} alone\n",
+        record, name, kind.margins.size(), kind.Worst(), kind.worstAt, kind.Median(), kind.alone);
+  }
+}
+
 // The dodge bot fights the first boss for 40 s: the tune, the weapon, the hits and the kills.
 TEST(Mix, ABossFightKeepsItsEffectsUnderTheMusic) {
   const std::filesystem::path file = "boss-fight.wav";
-  {
-    SoundRecorder recorder(file);
-    {
-      Harness::Options options;
-      options.audio = &recorder.audio();
-      Harness game(options);
-      game.afterFrame = [&] { recorder.Pace(); };
-      game.StartPlay({.stage = 0, .mode = 1, .bossAttack = true});
-      int frames = 40 * Harness::kFramesPerSecond;
-      PlayOut(game, {.until = [&] { return --frames < 0; }});
-    }
-    recorder.Finish();
-  }
-  // The signals stand over the music: what stays under it is the bed, the rest of the effects.
-  Record mix = ReadWav(file);
-  Record bed = ReadWav(SoundRecorder::EffectsFile(file));
-  const Record signals = ReadWav(SoundRecorder::SignalsFile(file));
-  for (size_t i = 0; i < mix.samples.size(); ++i) {
-    mix.samples[i] -= signals.samples[i];
-    bed.samples[i] -= signals.samples[i];
-  }
-  EXPECT_LT(ReadWav(file).Hear().peak, kFullScale);
-  const FightHearing fight = HearFight(mix, bed);
+  int frames = 40 * Harness::kFramesPerSecond;
+  RecordPlay(file, {.stage = 0, .mode = 1, .bossAttack = true},
+             {.until = [&] { return --frames < 0; }});
+  const FightHearing fight = HearFightFiles(file);
   Report("boss-fight", fight.mix);
-  Report("boss-fight-bed", fight.effects);
-  std::cout << fmt::format("boss-fight: margin {:.1f} LU at {:.1f} s, {:.1f} s unaccompanied\n",
-                           fight.margin, fight.marginAt, fight.unaccompanied);
+  Report("boss-fight-effects", fight.effects);
+  PrintSignals("boss-fight", fight);
   EXPECT_THAT(fight.Faults(), testing::IsEmpty());
+}
+
+// The last stage on hard, as a player meets it: at the level that it is tuned for, and hit, until
+// the hero falls. The hits, the power-up and the power-down stand over the music, the dip under
+// them does not click, and the bed of shots, kills and coins stays under the music.
+TEST(Mix, AnOrdinaryStageHoldsItsSignalsOverTheMusicAndItsBedUnder) {
+  const std::filesystem::path file = "stage-10-hard.wav";
+  RecordPlay(file, {.stage = 9, .mode = 2, .level = kTunedLevels[9] - 1}, {});
+  const FightHearing fight = HearFightFiles(file);
+  Report("stage-10-hard", fight.mix);
+  PrintSignals("stage-10-hard", fight);
+  EXPECT_THAT(fight.Faults(), testing::IsEmpty());
+  for (const char* name : {"miss", "powerup", "powerdown"}) {  // heard over the music
+    EXPECT_TRUE(fight.signals.contains(name) && !fight.signals.at(name).margins.empty()) << name;
+  }
+  Record music = ReadWav(file);
+  const Record effects = ReadWav(SoundRecorder::EffectsFile(file));
+  for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= effects.samples[i];
+  const Hearing dipped = music.Hear();
+  Report("stage-10-hard-music", dipped);
+  EXPECT_EQ(dipped.clicks, 0) << Describe(dipped);
 }
 
 }  // namespace

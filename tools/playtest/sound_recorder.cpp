@@ -53,16 +53,6 @@ std::filesystem::path SoundRecorder::EffectsFile(const std::filesystem::path& fi
   return effects.replace_extension(".effects" + file.extension().string());
 }
 
-std::filesystem::path SoundRecorder::SignalsFile(const std::filesystem::path& file) {
-  std::filesystem::path signals = file;
-  return signals.replace_extension(".signals" + file.extension().string());
-}
-
-std::filesystem::path SoundRecorder::SignalsLog(const std::filesystem::path& file) {
-  std::filesystem::path log = file;
-  return log.replace_extension(".signals.txt");
-}
-
 void SoundRecorder::Pace() {
   std::unique_lock lock(_mutex);
   _paced = static_cast<std::int64_t>(++_frames) * kFrameSamples;
@@ -135,12 +125,12 @@ void SoundRecorder::Finish() {
   WriteWav(EffectsFile(_file), effects, 0, _paced);
   std::ifstream signals(_scratch / "signals.raw", std::ios::binary);
   WriteWav(SignalsFile(_file), signals, 0, _paced);
-  std::ofstream log(SignalsLog(_file));
+  std::ofstream log(SignalLogFile(_file));
   for (const auto& [frame, name] : _starts) {
     if (frame < _paced)
       log << fmt::format("{:.6f} {}\n", static_cast<double>(frame) / Record::kRate, name);
   }
-  if (!log) throw FatalError("cannot write {}", SignalsLog(_file).string());
+  if (!log) throw FatalError("cannot write {}", SignalLogFile(_file).string());
 }
 
 }  // namespace lumenwick

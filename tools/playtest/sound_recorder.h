@@ -10,29 +10,24 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/backend/assets.h"
 #include "engine/temporary_folder.h"
 #include "platform/mixer_audio.h"
+#include "playtest/signal_log.h"
 
 namespace lumenwick {
 
 class SoundRecorder final : public AudioTap {
  public:
   // The mix goes to `file`, a WAV, the effects alone to EffectsFile(`file`), the signals alone to
-  // SignalsFile(`file`), and their starts to SignalsLog(`file`).
+  // SignalsFile(`file`), and their starts to SignalLogFile(`file`).
   explicit SoundRecorder(std::filesystem::path file);
   ~SoundRecorder() override;
 
   // `file` with ".effects" before its extension.
   static std::filesystem::path EffectsFile(const std::filesystem::path& file);
-  // `file` with ".signals" before its extension.
-  static std::filesystem::path SignalsFile(const std::filesystem::path& file);
-  // `file` with the extension ".signals.txt": a line "SECONDS NAME" for each start of a signal, in
-  // order, SECONDS being the first frame of the record at which it sounds, over the rate.
-  static std::filesystem::path SignalsLog(const std::filesystem::path& file);
 
   Assets& assets() { return _assets; }
   Audio& audio() { return *_audio; }
@@ -53,11 +48,6 @@ class SoundRecorder final : public AudioTap {
   void AfterBuffer(const Buffer& buffer) override;
 
  private:
-  struct Start {
-    std::int64_t frame;  // of the record
-    std::string name;
-  };
-
   void LetGo();
 
   const std::filesystem::path _file;
@@ -65,7 +55,7 @@ class SoundRecorder final : public AudioTap {
   Assets _assets;
   std::ofstream _effects;  // raw, as the mix: 16 bits, stereo
   std::ofstream _signals;
-  std::vector<Start> _starts;
+  std::vector<SignalStart> _starts;
   int _frames = 0;
   std::mutex _mutex;
   std::condition_variable _turn;
