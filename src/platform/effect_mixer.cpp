@@ -14,8 +14,11 @@ void EffectMixer::FadeOut(Voice& voice, float frames) {
 EffectMixer::EffectMixer(int rate, int channels, int frames)
     : _rate(rate),
       _channels(channels),
+      _dip(rate),
       _gain(static_cast<size_t>(frames)),
-      _sum(static_cast<size_t>(frames) * channels) {}
+      _sum(static_cast<size_t>(frames) * channels),
+      _signalSum(_sum.size()),
+      _signalled(static_cast<size_t>(frames)) {}
 
 int EffectMixer::AddSource() {
   const std::scoped_lock lock(_mutex);
@@ -85,29 +88,43 @@ bool EffectMixer::IsPlaying(int id) const {
          source.voices[source.current].sound.samples != nullptr;
 }
 
-void EffectMixer::Mix(std::int16_t* stream, int frames, std::int16_t* alone) {
+void EffectMixer::Mix(std::int16_t* stream, int frames, const Parts& parts) {
   const std::scoped_lock lock(_mutex);
   const size_t samples = static_cast<size_t>(frames) * _channels;
   if (_sum.size() < samples) {  // a device that asks for more than it was made for
     _gain.resize(frames);
     _sum.resize(samples);
+    _signalSum.resize(samples);
+    _signalled.resize(frames);
   }
   std::fill_n(_sum.begin(), samples, 0.0f);
+  std::fill_n(_signalSum.begin(), samples, 0.0f);
+  std::fill_n(_signalled.begin(), frames, 0);
+  if (parts.starts) parts.starts->clear();
   for (Source& source : _sources) {
-    if (source.used) MixSource(source, frames);
+    if (source.used) MixSource(source, frames, parts.starts);
   }
+  if (parts.starts) std::ranges::stable_sort(*parts.starts, {}, &Start::frame);
+
   using Limits = std::numeric_limits<std::int16_t>;
   const auto saturate = [](float sample) {
     return static_cast<std::int16_t>(
         std::clamp<float>(std::round(sample), Limits::min(), Limits::max()));
   };
-  for (size_t i = 0; i < samples; ++i) {
-    stream[i] = saturate(static_cast<float>(stream[i]) + _sum[i]);
-    if (alone) alone[i] = saturate(_sum[i]);
+  for (int f = 0; f < frames; ++f) {
+    const float dip = _dip.Next(_signalled[f] != 0);
+    for (size_t i = static_cast<size_t>(f) * _channels; i < static_cast<size_t>(f + 1) * _channels;
+         ++i) {
+      // Where nothing dips, the music passes as it came, to the bit.
+      const float music = dip == 1 ? static_cast<float>(stream[i]) : dip * stream[i];
+      stream[i] = saturate(music + _sum[i]);
+      if (parts.effects) parts.effects[i] = saturate(_sum[i]);
+      if (parts.signals) parts.signals[i] = saturate(_signalSum[i]);
+    }
   }
 }
 
-void EffectMixer::MixSource(Source& source, int frames) {
+void EffectMixer::MixSource(Source& source, int frames, std::vector<Start>* starts) {
   // A paused source holds its voices where they stand once its fade is over.
   int held = frames;
   for (int f = 0; f < frames; ++f) {
@@ -117,6 +134,7 @@ void EffectMixer::MixSource(Source& source, int frames) {
       break;
     }
   }
+  const int hold = _dip.HoldFrames();
   for (int v = 0; v < static_cast<int>(source.voices.size()); ++v) {
     Voice& voice = source.voices[v];
     for (int f = 0; f < held && voice.sound.samples; ++f) {
@@ -125,6 +143,16 @@ void EffectMixer::MixSource(Source& source, int frames) {
       float* out = _sum.data() + static_cast<size_t>(f) * _channels;
       for (int c = 0; c < _channels; ++c) out[c] += gain * static_cast<float>(in[c]);
       voice.heard = true;
+      // A muted signal neither dips the music nor counts as begun.
+      if (voice.sound.signal && _gain[f] > 0) {
+        float* signal = _signalSum.data() + static_cast<size_t>(f) * _channels;
+        for (int c = 0; c < _channels; ++c) signal[c] += gain * static_cast<float>(in[c]);
+        if (voice.sounded == 0 && starts) starts->push_back({f, voice.sound.name});
+        if (voice.sounded < hold) {
+          ++voice.sounded;
+          _signalled[f] = 1;
+        }
+      }
       const bool over = ++voice.frame == voice.sound.frames;
       if (over && voice.loop) voice.frame = 0;
       if ((over && !voice.loop) || (voice.ends && voice.gain.value == 0)) voice.sound = {};

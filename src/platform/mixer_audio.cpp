@@ -33,10 +33,17 @@ class MutedStandardError {
   Descriptor _original{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
 };
 
+// An effect, as the effect mixer plays it.
+struct Effect {
+  Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+  std::string name;  // for as long as the mixer runs
+  bool signal = false;
+};
+
 // By asset. Music is decoded as it plays.
 struct Clips {
   StringMap<Handle<Mix_Music, Mix_FreeMusic>> music;
-  StringMap<Handle<Mix_Chunk, Mix_FreeChunk>> sounds;
+  StringMap<Effect> sounds;
 };
 
 // Plays its sounds through the effect mixer, and takes the mixer's one stream for music.
@@ -57,8 +64,7 @@ class MixerSource final : public AudioSource {
     if (_streams) {
       _music.Play(*_clips.music.at(clip.asset), loop);
     } else {
-      const Mix_Chunk& chunk = *_clips.sounds.at(clip.asset);
-      _effects.Play(_source, SoundOf(chunk), loop);
+      _effects.Play(_source, SoundOf(_clips.sounds.at(clip.asset)), loop);
     }
   }
 
@@ -77,12 +83,14 @@ class MixerSource final : public AudioSource {
 
  private:
   // The clips were converted to the device's format as they were loaded.
-  static EffectMixer::Sound SoundOf(const Mix_Chunk& chunk) {
+  static EffectMixer::Sound SoundOf(const Effect& effect) {
     int channels = 0;
     Mix_QuerySpec(nullptr, nullptr, &channels);
     const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * channels;
-    return {reinterpret_cast<const std::int16_t*>(chunk.abuf),
-            static_cast<int>(chunk.alen) / frameBytes};
+    return {.samples = reinterpret_cast<const std::int16_t*>(effect.chunk->abuf),
+            .frames = static_cast<int>(effect.chunk->alen) / frameBytes,
+            .signal = effect.signal,
+            .name = effect.name};
   }
 
   const Clips& _clips;
@@ -119,21 +127,28 @@ class MixerAudio final : public Audio {
     _effects.emplace(rate, channels);
     _channels = channels;
     _tap = tap;
-    if (_tap) _alone.resize(static_cast<size_t>(kBufferSamples) * channels);
+    if (_tap) {
+      _effectsAlone.resize(static_cast<size_t>(kBufferSamples) * channels);
+      _signalsAlone.resize(_effectsAlone.size());
+      _starts.reserve(kBufferSamples);
+    }
     Mix_SetPostMix(&MixEffects, this);
   }
 
   void Load(const Assets& assets) {
     for (const AudioClip& clip : LoadAudioClips(assets)) {
       const std::string file = assets.FileOf(clip.asset);
-      const auto keep = [&](auto& clips, auto* loaded) {
-        if (!loaded) throw FatalError("damaged asset {}: {}", clip.asset, Mix_GetError());
-        clips[clip.asset].reset(loaded);
+      const auto loaded = [&](auto* handle) {
+        if (!handle) throw FatalError("damaged asset {}: {}", clip.asset, Mix_GetError());
+        return handle;
       };
       if (clip.kind == AudioClip::eKind::Music) {
-        keep(_clips.music, Mix_LoadMUS(file.c_str()));
+        _clips.music[clip.asset].reset(loaded(Mix_LoadMUS(file.c_str())));
       } else {
-        keep(_clips.sounds, Mix_LoadWAV(file.c_str()));
+        Effect& effect = _clips.sounds[clip.asset];
+        effect.chunk.reset(loaded(Mix_LoadWAV(file.c_str())));
+        effect.name = clip.name;
+        effect.signal = clip.kind == AudioClip::eKind::Signal;
       }
     }
   }
@@ -153,10 +168,18 @@ class MixerAudio final : public Audio {
       return;
     }
     self._tap->BeforeBuffer(frames);
-    self._alone.resize(static_cast<size_t>(frames) * self._channels);
+    self._effectsAlone.resize(static_cast<size_t>(frames) * self._channels);
+    self._signalsAlone.resize(self._effectsAlone.size());
     self._music->Mix(samples, frames, self._channels);
-    self._effects->Mix(samples, frames, self._alone.data());
-    self._tap->AfterBuffer(samples, self._alone.data(), frames);
+    self._effects->Mix(samples, frames,
+                       {.effects = self._effectsAlone.data(),
+                        .signals = self._signalsAlone.data(),
+                        .starts = &self._starts});
+    self._tap->AfterBuffer({.mix = samples,
+                            .effects = self._effectsAlone.data(),
+                            .signals = self._signalsAlone.data(),
+                            .starts = self._starts,
+                            .frames = frames});
   }
 
   SdlSubsystem _subsystem{SDL_INIT_AUDIO};
@@ -167,7 +190,10 @@ class MixerAudio final : public Audio {
   std::optional<EffectMixer> _effects;
   int _channels = 0;
   AudioTap* _tap = nullptr;
-  std::vector<std::int16_t> _alone;  // the effects of the buffer, for the tap
+  // The parts of the buffer, for the tap.
+  std::vector<std::int16_t> _effectsAlone;
+  std::vector<std::int16_t> _signalsAlone;
+  std::vector<EffectMixer::Start> _starts;
 };
 
 std::unique_ptr<MixerAudio> OpenMixerQuietly() {

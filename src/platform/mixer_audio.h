@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "engine/backend/audio.h"
+#include "platform/effect_mixer.h"
 
 namespace lumenwick {
 
@@ -15,11 +17,19 @@ class AudioTap {
  public:
   virtual ~AudioTap() = default;
 
+  // A buffer as the device is to play it, and its parts as they were added: in the device's
+  // format, stereo.
+  struct Buffer {
+    const std::int16_t* mix;
+    const std::int16_t* effects;                 // alone
+    const std::int16_t* signals;                 // alone, a part of the effects
+    std::span<const EffectMixer::Start> starts;  // of the signals, in the order they sound
+    int frames;
+  };
+
   // Before the buffer of `frames` frames gets its effects. May wait, and so hold the device back.
   virtual void BeforeBuffer(int frames) = 0;
-  // The buffer as the device is to play it, and the effects alone in it, as they were added: in
-  // the device's format, stereo.
-  virtual void AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) = 0;
+  virtual void AfterBuffer(const Buffer& buffer) = 0;
 };
 
 // Silent when there is no device. Throws FatalError when a clip is missing or damaged.

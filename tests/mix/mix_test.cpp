@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 
 #include "app/sound_mgr.h"
@@ -13,9 +17,13 @@
 #include "engine/backend/key_value_store.h"
 #include "engine/engine.h"
 #include "engine/temporary_folder.h"
+#include "platform/effect_mixer.h"
+#include "platform/music_dip.h"
+#include "playtest/balance.h"
 #include "playtest/fight_hearing.h"
 #include "playtest/harness.h"
 #include "playtest/play_report.h"
+#include "playtest/signal_log.h"
 #include "playtest/sound_recorder.h"
 #include "playtest/wav_file.h"
 #include "progress/user_data.h"
@@ -81,22 +89,24 @@ class Effects {
   std::optional<Engine> engine;
 };
 
-// A whole loop of the game's tune, as it plays: the music that the effects are mixed against. Each
-// test that runs at the same time records its own.
-const Record& GameTune() {
-  static const Record record = [] {
-    const TemporaryFolder scratch;
-    Effects effects(scratch / "game-tune");
-    float seconds = 0;
-    for (const AudioClip& clip : LoadAudioClips(effects.recorder.assets())) {
-      if (clip.name == "game") seconds = clip.seconds;
-    }
-    SoundMgr::PlayBgm("game", true);
-    effects.Play(CeilToInt(seconds * Harness::kFramesPerSecond));
-    return effects.Finish();
-  }();
-  return record;
+// A whole loop of a tune, as it plays from the first frame on. Each test that runs at the same
+// time records its own.
+const Record& Tune(const std::string& name) {
+  static std::map<std::string, Record> records;
+  if (const auto found = records.find(name); found != records.end()) return found->second;
+  const TemporaryFolder scratch;
+  Effects effects(scratch / "tune");
+  float seconds = 0;
+  for (const AudioClip& clip : LoadAudioClips(effects.recorder.assets())) {
+    if (clip.name == name) seconds = clip.seconds;
+  }
+  SoundMgr::PlayBgm(name, true);
+  effects.Play(CeilToInt(seconds * Harness::kFramesPerSecond));
+  return records[name] = effects.Finish();
 }
+
+// The music that the effects are mixed against.
+const Record& GameTune() { return Tune("game"); }
 
 // In LUFS.
 double Music() {
@@ -280,28 +290,186 @@ INSTANTIATE_TEST_SUITE_P(Mix, HeroFiring,
                                               info.param.music ? "_over_game" : "_alone");
                          });
 
+// The rare effects that tell the player something, as the packer marked them.
+std::vector<AudioClip> Signals(const Assets& assets) {
+  std::vector<AudioClip> signals = LoadAudioClips(assets);
+  std::erase_if(signals,
+                [](const AudioClip& clip) { return clip.kind != AudioClip::eKind::Signal; });
+  return signals;
+}
+
+// The frame of a clip at which the mixer's fade in first lets a sample through.
+std::int64_t FirstHeard(const Record& clip) {
+  const double fadeFrames = EffectMixer::kFadeIn * Record::kRate;
+  for (size_t i = 0; i < clip.samples.size(); ++i) {
+    const auto frame = static_cast<std::int64_t>(i / Record::kChannels);
+    const double gain = std::min(1.0, static_cast<double>(frame + 1) / fadeFrames);
+    if (std::lround(gain * clip.samples[i] * 32768) != 0) return frame;
+  }
+  return -1;
+}
+
+// The largest difference between two stretches of samples, in steps of 16 bits.
+double Apart(const Record& record, const Record& reference, float scale, std::int64_t from,
+             std::int64_t to) {
+  double apart = 0;
+  for (std::int64_t i = from * Record::kChannels; i < to * Record::kChannels; ++i) {
+    apart = std::max(apart, 32768.0 * std::abs(record.samples[i] - scale * reference.samples[i]));
+  }
+  return apart;
+}
+
+class SignalsOverTune : public testing::TestWithParam<const char*> {};
+
+// Each signal in turn, 3 s apart, over a whole tune. The music is the mix without the effects.
+TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
+  const std::string tune = GetParam();
+  const std::string name = "signals-over-" + tune;
+  constexpr int kApart = 3 * Harness::kFramesPerSecond;
+  Effects effects(name);
+  const std::vector<AudioClip> signals = Signals(effects.recorder.assets());
+  SoundMgr::PlayBgm(tune, true);
+  effects.Play(Harness::kFramesPerSecond);
+  for (const AudioClip& signal : signals) {
+    SoundMgr::PlaySound(signal.name);
+    effects.Play(kApart);
+  }
+  const Record mix = effects.Finish();
+  const Record alone = ReadWav(SoundRecorder::EffectsFile(effects.file));
+  const Record signalsAlone = ReadWav(SignalsFile(effects.file));
+  Record music = mix;
+  for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= alone.samples[i];
+  const Hearing hearing = mix.Hear();
+  const Hearing dipped = music.Hear();  // where a click of the dip would not hide in a signal's
+  Report(name, hearing);
+  Report(name + "-music", dipped);
+  EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
+  EXPECT_EQ(dipped.clicks, 0) << Describe(dipped);
+  EXPECT_LT(hearing.peak, kFullScale) << Describe(hearing);
+  EXPECT_TRUE(signalsAlone.samples == alone.samples);  // every effect here is a signal
+
+  const std::vector<SignalStart> starts = ReadSignalLog(SignalLogFile(effects.file));
+  ASSERT_EQ(starts.size(), signals.size());
+  const auto frames = [](float seconds) {
+    return static_cast<std::int64_t>(seconds * Record::kRate);
+  };
+  const Record& undipped = Tune(tune);
+  std::int64_t quiet = 0;  // from where the signal before has ended
+  std::int64_t calm = 0;   // from where the music has come back
+  for (size_t s = 0; s < starts.size(); ++s) {
+    const auto& [start, logged] = starts[s];
+    SCOPED_TRACE(logged);
+    EXPECT_EQ(logged, signals[s].name);
+    // Sample-exact: silent up to the start, and sounding from the first sample the fade lets pass.
+    const Record clip = ReadWav(effects.recorder.assets().FileOf(signals[s].asset));
+    const auto& samples = signalsAlone.samples;
+    const auto sounds = std::find_if(samples.begin() + quiet * Record::kChannels, samples.end(),
+                                     [](float sample) { return sample != 0; });
+    EXPECT_EQ((sounds - samples.begin()) / Record::kChannels, start + FirstHeard(clip));
+    const auto length = static_cast<std::int64_t>(clip.samples.size() / Record::kChannels);
+    quiet = start + length;
+
+    // Untouched to the bit before, down to the floor within the attack, held while it sounds
+    // within its hold, and back.
+    const std::int64_t held = start + std::min(frames(MusicDip::kHold), length);
+    EXPECT_LE(Apart(music, undipped, 1, calm, start), 1);
+    EXPECT_LE(
+        Apart(music, undipped, MusicDip::Floor(), start + frames(MusicDip::kAttack) + 1, held), 2);
+    calm = held + frames(MusicDip::kRelease) + 1;
+  }
+  EXPECT_LE(Apart(music, undipped, 1, calm, static_cast<std::int64_t>(music.samples.size() / 2)),
+            1);
+}
+
+// The tune that peaks highest, and the one with the loudest moments.
+INSTANTIATE_TEST_SUITE_P(Mix, SignalsOverTune, testing::Values("game", "menu"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Over the tune that peaks highest, with shots, hits and kills: hits on the hero in quick
+// succession, the power ebbing and a mid-boss's fall, and the power-up that its coins bring, all at
+// once, again and again with the tune and with one another in other places.
+TEST(Mix, APileOfSignalsStaysUnderTheCeiling) {
+  Effects effects("signals-piled");
+  SoundMgr::PlayBgm("game", true);
+  effects.Play(Harness::kFramesPerSecond);
+  for (int pile = 0; pile < 16; ++pile) {
+    effects.Play(4 * Harness::kFramesPerSecond, [&](int frame) {
+      SoundMgr::PlaySound("shot");
+      SoundMgr::PlaySound("hit");
+      if (frame % 4 == 0) SoundMgr::PlaySound("killzako");
+      if (frame == 0) SoundMgr::PlaySound("killboss");
+      if (frame == pile % 4) SoundMgr::PlaySound("powerdown");
+      if (frame == pile % 3 + 2) {
+        SoundMgr::PlaySound("powerup");
+        SoundMgr::PlaySound("coin02");
+      }
+      if (frame % 6 == pile % 5 && frame < 30) SoundMgr::PlaySound("miss");
+    });
+  }
+  const Hearing hearing = effects.Finish().Hear();
+  Report("signals-piled", hearing);
+  EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
+  EXPECT_LT(hearing.peak, kFullScale) << Describe(hearing);
+}
+
+// Records the dodge bot's play, as `play --sound` does, to `file`.
+void RecordPlay(const std::filesystem::path& file, const PlayChoice& choice,
+                const PlayStyle& style) {
+  SoundRecorder recorder(file);
+  {
+    Harness::Options options;
+    options.audio = &recorder.audio();
+    Harness game(options);
+    game.afterFrame = [&] { recorder.Pace(); };
+    game.StartPlay(choice);
+    PlayOut(game, style);
+  }
+  recorder.Finish();
+}
+
+// Shows how each kind of signal stood over the music at its starts.
+void PrintSignals(const std::string& record, const FightHearing& fight) {
+  std::cout << fmt::format("{}: bed {:.1f} LU under the music at least, at {:.1f} s\n", record,
+                           fight.margin, fight.marginAt);
+  for (const auto& [name, kind] : fight.signals) {
+    std::cout << fmt::format(
+        "{}: {} {} times over the music, worst {:.1f} LU at {:.1f} s, median {:.1f}; {} alone\n",
+        record, name, kind.margins.size(), kind.Worst(), kind.worstAt, kind.Median(), kind.alone);
+  }
+}
+
 // The dodge bot fights the first boss for 40 s: the tune, the weapon, the hits and the kills.
 TEST(Mix, ABossFightKeepsItsEffectsUnderTheMusic) {
   const std::filesystem::path file = "boss-fight.wav";
-  {
-    SoundRecorder recorder(file);
-    {
-      Harness::Options options;
-      options.audio = &recorder.audio();
-      Harness game(options);
-      game.afterFrame = [&] { recorder.Pace(); };
-      game.StartPlay({.stage = 0, .mode = 1, .bossAttack = true});
-      int frames = 40 * Harness::kFramesPerSecond;
-      PlayOut(game, {.until = [&] { return --frames < 0; }});
-    }
-    recorder.Finish();
-  }
-  const FightHearing fight = HearFight(ReadWav(file), ReadWav(SoundRecorder::EffectsFile(file)));
+  int frames = 40 * Harness::kFramesPerSecond;
+  RecordPlay(file, {.stage = 0, .mode = 1, .bossAttack = true},
+             {.until = [&] { return --frames < 0; }});
+  const FightHearing fight = HearFightFiles(file);
   Report("boss-fight", fight.mix);
   Report("boss-fight-effects", fight.effects);
-  std::cout << fmt::format("boss-fight: margin {:.1f} LU at {:.1f} s, {:.1f} s unaccompanied\n",
-                           fight.margin, fight.marginAt, fight.unaccompanied);
+  PrintSignals("boss-fight", fight);
   EXPECT_THAT(fight.Faults(), testing::IsEmpty());
+}
+
+// The last stage on hard, as a player meets it: at the level that it is tuned for, and hit, until
+// the hero falls. The hits, the power-up and the power-down stand over the music, the dip under
+// them does not click, and the bed of shots, kills and coins stays under the music.
+TEST(Mix, AnOrdinaryStageHoldsItsSignalsOverTheMusicAndItsBedUnder) {
+  const std::filesystem::path file = "stage-10-hard.wav";
+  RecordPlay(file, {.stage = 9, .mode = 2, .level = kTunedLevels[9] - 1}, {});
+  const FightHearing fight = HearFightFiles(file);
+  Report("stage-10-hard", fight.mix);
+  PrintSignals("stage-10-hard", fight);
+  EXPECT_THAT(fight.Faults(), testing::IsEmpty());
+  for (const char* name : {"miss", "powerup", "powerdown"}) {  // heard over the music
+    EXPECT_TRUE(fight.signals.contains(name) && !fight.signals.at(name).margins.empty()) << name;
+  }
+  Record music = ReadWav(file);
+  const Record effects = ReadWav(SoundRecorder::EffectsFile(file));
+  for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= effects.samples[i];
+  const Hearing dipped = music.Hear();
+  Report("stage-10-hard-music", dipped);
+  EXPECT_EQ(dipped.clicks, 0) << Describe(dipped);
 }
 
 }  // namespace

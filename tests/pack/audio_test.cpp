@@ -33,7 +33,8 @@ TEST_F(Audio, FaultyScoresAndRecipesAreReportedWithTheirLines) {
   Write("music/bar.abc", kHeader + "C4 | C4 |\nC3 | C4 |\n");
   Write("music/empty.abc", "");
   Write("music/voices.abc", kHeader + "V:1\nC4 | C4 |\nV:2\nE4 |\n");
-  Write("sounds/bad.txt", "layer 0 synth sine 440\nlayer 0 notes 9 120 [c\npeak 3\nstir well");
+  Write("sounds/bad.txt",
+        "layer 0 synth sine 440\nlayer 0 notes 9 120 [c\npeak 3\nstir well\nsignal now");
   Write("sounds/empty.txt", "# to do");
   EXPECT_THAT(
       Pack(),
@@ -42,7 +43,19 @@ TEST_F(Audio, FaultyScoresAndRecipesAreReportedWithTheirLines) {
                   "sounds/bad.txt:1: \"sine\" is not a number", StartsWith("sounds/bad.txt:2: "),
                   "sounds/bad.txt:3: the peak must be below 0 dB",
                   "sounds/bad.txt:4: unknown step \"stir\"",
+                  "sounds/bad.txt:5: \"signal\" stands alone on its line",
                   "sounds/empty.txt:1: the recipe has no layer"));
+}
+
+// The game dips the music under a signal, so the list of clips says which effects are.
+TEST_F(Audio, ASignalIsMarkedInTheListOfClips) {
+  const std::string layer = "layer 0 synth 0.1 sine 440\n";
+  Write("sounds/alarm.txt", "# rings\nsignal\n" + layer);
+  Write("sounds/tick.txt", layer);
+  Rebuild();
+  EXPECT_THAT(ReadFile(Assets() / "audio.txt"),
+              testing::AllOf(testing::HasSubstr("signal alarm sounds/alarm.wav 0.1"),
+                             testing::HasSubstr("sound tick sounds/tick.wav 0.1")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -118,6 +119,116 @@ TEST(EffectMixer, AddsToWhatIsThereAndSaturates) {
   std::vector<std::int16_t> out(100, -1000);
   mixer.Mix(out.data(), 100);
   EXPECT_EQ(out.back(), 32767);
+}
+
+// The music's gain, frame by frame, while it holds one level: what the mixer leaves of it.
+std::vector<float> MusicGain(EffectMixer& mixer, int frames) {
+  std::vector<std::int16_t> music(frames, kLevel);
+  mixer.Mix(music.data(), frames);
+  std::vector<float> gain(frames);
+  std::ranges::transform(music, gain.begin(),
+                         [](std::int16_t sample) { return 1.0f * sample / kLevel; });
+  return gain;
+}
+
+EffectMixer::Sound Signal(const std::vector<std::int16_t>& samples) {
+  return {samples.data(), static_cast<int>(samples.size()), true, "signal"};
+}
+
+TEST(EffectMixer, DipsTheMusicUnderASignalAndBringsItBack) {
+  EffectMixer mixer(kRate, 1);
+  const int source = mixer.AddSource();
+  const std::vector<std::int16_t> silentSignal(2 * kRate, 0);
+  mixer.Play(source, Signal(silentSignal), false);
+  const std::vector<float> gain = MusicGain(mixer, 2 * kRate);
+
+  const float floor = std::pow(10.0f, MusicDip::kDepth / 20);
+  const auto reaches = [&](float level, int from) {
+    return static_cast<int>(
+        std::find_if(gain.begin() + from, gain.end(),
+                     [&](float g) { return std::abs(g - level) * kLevel < 1; }) -
+        gain.begin());
+  };
+  const int down = reaches(floor, 0);
+  EXPECT_NEAR(down, MusicDip::kAttack * kRate, 1);
+  const int hold = MusicDip::kHold * kRate;
+  EXPECT_NEAR(*std::max_element(gain.begin() + down, gain.begin() + hold), floor, 1e-3f);
+  EXPECT_NEAR(reaches(1, hold) - hold, MusicDip::kRelease * kRate, 2);
+  EXPECT_EQ(gain.back(), 1);
+  // Smoothly both ways: no step larger than a linear ramp's.
+  float steepest = 0;
+  for (size_t i = 1; i < gain.size(); ++i)
+    steepest = std::max(steepest, std::abs(gain[i] - gain[i - 1]));
+  EXPECT_LE(steepest, (1 - floor) / (MusicDip::kAttack * kRate) + 1e-3f);
+}
+
+// Signals started one after another on four sources, and again while they sound.
+TEST(EffectMixer, DipsNoDeeperForAPileOfSignals) {
+  EffectMixer mixer(kRate, 1);
+  const std::vector<std::int16_t> silentSignal(kRate, 0);
+  const std::array sources{mixer.AddSource(), mixer.AddSource(), mixer.AddSource(),
+                           mixer.AddSource()};
+  float lowest = 1;
+  for (int step = 0; step < 12; ++step) {
+    mixer.Play(sources[step % 4], Signal(silentSignal), false);
+    for (const float g : MusicGain(mixer, 150)) lowest = std::min(lowest, g);
+  }
+  EXPECT_NEAR(lowest, std::pow(10.0f, MusicDip::kDepth / 20), 1e-3f);
+}
+
+// What is no signal, or a signal nobody hears, passes the music as it came.
+TEST(EffectMixer, LeavesTheMusicUntouchedWithoutASignal) {
+  EffectMixer mixer(kRate, 1);
+  const int bed = mixer.AddSource();
+  const int muted = mixer.AddSource();
+  mixer.SetVolume(muted, 0);
+  mixer.Play(bed, Of(kSteady), true);
+  MusicGain(mixer, 500);  // the muted source's volume has faded to 0
+  mixer.Play(muted, Signal(kSteady), false);
+  std::vector<std::int16_t> music(kRate);
+  for (int i = 0; i < kRate; ++i) music[i] = static_cast<std::int16_t>(i % 2000 - 1000);
+  std::vector<std::int16_t> out = music;
+  std::vector<std::int16_t> effects(kRate);
+  mixer.Mix(out.data(), kRate, {.effects = effects.data()});
+  for (int i = 0; i < kRate; ++i) ASSERT_EQ(out[i] - effects[i], music[i]) << i;
+}
+
+// The signals alone, apart from the rest, and the frame at which each begins to sound: a restart
+// is a new start, a loop going round is not.
+TEST(EffectMixer, TellsWhereEachSignalBegins) {
+  EffectMixer mixer(kRate, 1);
+  const int bed = mixer.AddSource();
+  const int looped = mixer.AddSource();
+  const int single = mixer.AddSource();
+  const std::vector<std::int16_t> shortLoop(50, kLevel);
+  mixer.Play(bed, Of(kSteady), true);
+  mixer.Play(looped, {shortLoop.data(), 50, true, "looped"}, true);
+  std::vector<std::int16_t> out(300), effects(300), signals(300);
+  std::vector<EffectMixer::Start> starts;
+  starts.reserve(8);
+  const EffectMixer::Parts parts{effects.data(), signals.data(), &starts};
+  const auto names = [&] {
+    std::vector<std::string_view> names;
+    for (const EffectMixer::Start& start : starts) {
+      EXPECT_EQ(start.frame, 0);
+      names.push_back(start.name);
+    }
+    return names;
+  };
+  mixer.Mix(out.data(), 300, parts);
+  EXPECT_EQ(names(), std::vector<std::string_view>{"looped"});
+  EXPECT_EQ(effects.back() - signals.back(), kLevel);
+  EXPECT_EQ(signals.back(), kLevel);
+
+  mixer.Play(single, {kSteady.data(), kRate, true, "single"}, false);
+  mixer.Mix(out.data(), 300, parts);
+  EXPECT_EQ(names(), std::vector<std::string_view>{"single"});
+  EXPECT_EQ(signals.back(), 2 * kLevel);
+  mixer.Mix(out.data(), 300, parts);
+  EXPECT_TRUE(starts.empty());
+  mixer.Play(single, {kSteady.data(), kRate, true, "single"}, false);
+  mixer.Mix(out.data(), 300, parts);
+  EXPECT_EQ(names(), std::vector<std::string_view>{"single"});
 }
 
 }  // namespace

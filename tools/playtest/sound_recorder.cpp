@@ -1,5 +1,7 @@
 #include "playtest/sound_recorder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -36,7 +38,8 @@ std::optional<std::int64_t> FirstSound(std::istream& raw) {
 SoundRecorder::SoundRecorder(std::filesystem::path file)
     : _file(std::move(file)),
       _assets(BUILT_ASSETS),
-      _effects(_scratch / "effects.raw", std::ios::binary) {
+      _effects(_scratch / "effects.raw", std::ios::binary),
+      _signals(_scratch / "signals.raw", std::ios::binary) {
   // Refused now rather than after a run that may last an hour.
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path());
   if (!std::ofstream(_file, std::ios::binary)) throw FatalError("cannot write {}", _file.string());
@@ -69,15 +72,22 @@ void SoundRecorder::BeforeBuffer(int) {
   _turn.wait(lock, [&] { return _free || _paced > _mixed; });
 }
 
-void SoundRecorder::AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) {
+void SoundRecorder::AfterBuffer(const Buffer& buffer) {
   const std::scoped_lock lock(_mutex);
-  if (!_free) _effects.write(reinterpret_cast<const char*>(effects), frames * kFrameBytes);
+  if (!_free) {
+    _effects.write(reinterpret_cast<const char*>(buffer.effects), buffer.frames * kFrameBytes);
+    _signals.write(reinterpret_cast<const char*>(buffer.signals), buffer.frames * kFrameBytes);
+    for (const EffectMixer::Start& start : buffer.starts) {
+      _starts.push_back({_mixed + start.frame, std::string(start.name)});
+    }
+  }
   if (!_firstSound) {
-    const std::int16_t* end = mix + static_cast<std::ptrdiff_t>(frames) * Record::kChannels;
+    const std::int16_t* mix = buffer.mix;
+    const std::int16_t* end = mix + static_cast<std::ptrdiff_t>(buffer.frames) * Record::kChannels;
     const std::int16_t* sound = std::find_if(mix, end, [](std::int16_t sample) { return sample; });
     if (sound != end) _firstSound = _mixed + (sound - mix) / Record::kChannels;
   }
-  _mixed += frames;
+  _mixed += buffer.frames;
   _turn.notify_all();
 }
 
@@ -94,6 +104,7 @@ void SoundRecorder::Finish() {
   LetGo();
   _audio.reset();
   _effects.close();
+  _signals.close();
   const std::filesystem::path mix = _scratch / "mix.raw";
   std::error_code unwritten;
   const auto written = static_cast<std::int64_t>(std::filesystem::file_size(mix, unwritten));
@@ -112,6 +123,14 @@ void SoundRecorder::Finish() {
   WriteWav(_file, mixed, before, _paced);
   std::ifstream effects(_scratch / "effects.raw", std::ios::binary);
   WriteWav(EffectsFile(_file), effects, 0, _paced);
+  std::ifstream signals(_scratch / "signals.raw", std::ios::binary);
+  WriteWav(SignalsFile(_file), signals, 0, _paced);
+  std::ofstream log(SignalLogFile(_file));
+  for (const auto& [frame, name] : _starts) {
+    if (frame < _paced)
+      log << fmt::format("{:.6f} {}\n", static_cast<double>(frame) / Record::kRate, name);
+  }
+  if (!log) throw FatalError("cannot write {}", SignalLogFile(_file).string());
 }
 
 }  // namespace lumenwick

@@ -10,16 +10,19 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/backend/assets.h"
 #include "engine/temporary_folder.h"
 #include "platform/mixer_audio.h"
+#include "playtest/signal_log.h"
 
 namespace lumenwick {
 
 class SoundRecorder final : public AudioTap {
  public:
-  // The mix goes to `file`, a WAV, and the effects alone to EffectsFile(`file`).
+  // The mix goes to `file`, a WAV, the effects alone to EffectsFile(`file`), the signals alone to
+  // SignalsFile(`file`), and their starts to SignalLogFile(`file`).
   explicit SoundRecorder(std::filesystem::path file);
   ~SoundRecorder() override;
 
@@ -37,12 +40,12 @@ class SoundRecorder final : public AudioTap {
   // Where the record stands, in seconds: the frames paced so far.
   double Now() const;
 
-  // Once the game that played through it is gone: closes the device, and writes the two files, as
+  // Once the game that played through it is gone: closes the device, and writes the files, as
   // long as the frames that were paced.
   void Finish();
 
   void BeforeBuffer(int frames) override;
-  void AfterBuffer(const std::int16_t* mix, const std::int16_t* effects, int frames) override;
+  void AfterBuffer(const Buffer& buffer) override;
 
  private:
   void LetGo();
@@ -51,6 +54,8 @@ class SoundRecorder final : public AudioTap {
   TemporaryFolder _scratch;
   Assets _assets;
   std::ofstream _effects;  // raw, as the mix: 16 bits, stereo
+  std::ofstream _signals;
+  std::vector<SignalStart> _starts;
   int _frames = 0;
   std::mutex _mutex;
   std::condition_variable _turn;

@@ -10,7 +10,9 @@ namespace lumenwick {
 class Assets;
 
 struct AudioClip {
-  enum class eKind { Music, Sound };
+  // A signal is an effect that tells the player something that matters, rarely: the music dips
+  // under it.
+  enum class eKind { Music, Sound, Signal };
 
   eKind kind;
   std::string name;

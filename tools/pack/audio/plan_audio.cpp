@@ -12,14 +12,17 @@ namespace lumenwick::pack {
 namespace {
 
 struct ClipKind {
-  const char* word;  // in audio.txt
   const char* folder;
   const char* sourceExtension;
   const char* assetExtension;
 };
 
-constexpr ClipKind kMusic{"music", "music", ".abc", ".ogg"};
-constexpr ClipKind kSound{"sound", "sounds", ".txt", ".wav"};
+constexpr ClipKind kMusic{"music", ".abc", ".ogg"};
+constexpr ClipKind kSound{"sounds", ".txt", ".wav"};
+
+// The first word of the clip's line in audio.txt.
+const char* KindWord(const Tune&) { return "music"; }
+const char* KindWord(const Recipe& recipe) { return recipe.Signal() ? "signal" : "sound"; }
 
 struct IndexEntry {
   std::string kindAndName;
@@ -48,12 +51,13 @@ void PlanAudio(const fs::path& content, Plan& plan, Problems& problems) {
         if (Words(name) != std::vector{name}) Fail("a clip's name must be one word");
         const std::string file = fmt::format("{}/{}{}", kind.folder, name, kind.assetExtension);
         const Fingerprint inputs = Fingerprint().AddFile(source);
+        Source clip(source, problems);
+        entries.push_back({fmt::format("{} {}", KindWord(clip), name), file});
         plan.assets.push_back(
-            {file, {source}, inputs, [clip = Source(source, problems)](const fs::path& target) {
+            {file, {source}, inputs, [clip = std::move(clip)](const fs::path& target) {
                sox::Save(clip.Render(), target);
              }});
         names.insert(name);
-        entries.push_back({fmt::format("{} {}", kind.word, name), file});
         allInputs.Add(file).Add(inputs);
       });
     }

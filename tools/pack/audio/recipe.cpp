@@ -57,6 +57,11 @@ Recipe::Recipe(const fs::path& file, Problems& problems) {
 
 void Recipe::Read(const SourceLine& line) {
   const Command words = Words(line.text);
+  if (!words.empty() && words[0] == "signal") {
+    if (words.size() > 1) Fail(R"("signal" stands alone on its line)");
+    _signal = true;
+    return;
+  }
   if (words.size() < 2) Fail("\"{}\" is not a whole step", line.text);
   const Command rest(words.begin() + 1, words.end());
   if (words[0] == "layer") {

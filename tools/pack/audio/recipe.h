@@ -14,6 +14,10 @@ class Recipe {
 
   Clip Render() const;
 
+  // Marked by the step "signal": the effect tells the player something that matters, and the
+  // music dips under it.
+  bool Signal() const { return _signal; }
+
  private:
   struct Step {
     Location where;
@@ -25,6 +29,7 @@ class Recipe {
   std::vector<Step> _steps;
   double _peak = -6;        // decibels
   double _loopSeconds = 0;  // 0 for a sound that plays once
+  bool _signal = false;
 };
 
 }  // namespace lumenwick::pack
