@@ -18,6 +18,7 @@ constexpr std::pair<KeyValueStore::eTrouble, const char*> kTexts[] = {
     {Unwritable, "storeunwritable"},
     {Unreadable, "storeunreadable"},
     {Deferred, "storedeferred"},
+    {NotTakenIn, "storenottakenin"},
 };
 
 const char* TextOf(KeyValueStore::eTrouble trouble) {

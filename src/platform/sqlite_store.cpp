@@ -311,7 +311,7 @@ void SqliteStore::TakeInOwed() {
     } else {
       LogWarning("{} cannot be moved: it is left as it is, and never taken in", _owed.string());
     }
-    return Report(eTrouble::Damaged);
+    return Report(eTrouble::NotTakenIn);
   }
   LogWarning("taking in the progress that the last run kept in {}", _owed.string());
   // A start that died after it wrote what was owed, but before it forgot it, finds the file holding

@@ -385,7 +385,7 @@ TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
   SqliteStore(folder.path()).Set("gold", 5);
   folder.Write(SqliteStore::kOwedName, "This was never a database at all.");
   SqliteStore store(folder.path());
-  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(store.TakeTrouble(), NotTakenIn);
   EXPECT_EQ(store.Get("gold", 0), 5);
   EXPECT_EQ(folder.Read("progress-owed.db.damaged-1"), "This was never a database at all.");
   EXPECT_FALSE(fs::exists(folder / SqliteStore::kOwedName));
@@ -433,7 +433,7 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
     const std::string owed = folder.Read(kOwed);
     {
       SqliteStore store(folder.path(), TypeOf);
-      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), NotTakenIn);
       EXPECT_EQ(store.TakeTrouble(), std::nullopt);
       EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 63}}));
     }
