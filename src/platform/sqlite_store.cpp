@@ -325,18 +325,32 @@ void SqliteStore::TakeInOwed() {
   Report(eTrouble::Deferred);
 }
 
-// The file as it was, with its log, beside it: the copy of the last take-in replaces any older one.
+// The file as it was, with its log, beside it: the copy of the last take-in replaces any older one,
+// once it is whole, so that a disk too full for it leaves the older one as it was. A folder in the
+// place of the copy is set aside, rather than let it stop every save.
 void SqliteStore::KeepWhatOwedReplaces() {
   const std::string log = _file.string() + kLogSuffix;
-  const std::string copy = (_file.parent_path() / kBeforeOwedName).string();
+  const std::string copy = (_owed.parent_path() / kBeforeOwedName).string();
+  const std::string copyLog = copy + kLogSuffix;
   std::error_code error;
-  fs::remove(copy + kLogSuffix, error);  // which belongs to the older copy
-  if (!error) CopyDurably(_file, copy, error);
-  if (!error && HoldsSomething(log)) CopyDurably(log, copy + kLogSuffix, error);
+  for (const std::string& path : {copy, copyLog}) {
+    if (fs::is_directory(fs::symlink_status(path, error))) SetAsideDamaged(path);
+  }
+  CopyDurably(_file, copy + kPartSuffix, error);
+  const bool logged = HoldsSomething(log);
+  if (!error && logged) CopyDurably(log, copyLog + kPartSuffix, error);
+  // A start that dies between the two finds the file as it was, and what was owed, again.
+  if (!error) fs::rename(copy + kPartSuffix, copy, error);
+  if (!error && logged) fs::rename(copyLog + kPartSuffix, copyLog, error);
+  if (!error && !logged) fs::remove(copyLog, error);  // which belongs to the older copy
   if (error) {
     if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
+    std::error_code ignored;
+    fs::remove(copy + kPartSuffix, ignored);
+    fs::remove(copyLog + kPartSuffix, ignored);
     return;
   }
+  fsync(_folderLock.get());  // before the file is written over
   LogWarning("{} as it was before what was owed is kept as {}", _file.string(), copy);
   _replacedCopyDue = false;
 }

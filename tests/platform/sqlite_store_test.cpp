@@ -466,6 +466,31 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
       1);
 }
 
+// The copy of what the newest take-in replaced is the only one kept, so it must not be lost to a
+// disk too full for the next one, nor stop every save when a folder has its name.
+TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder) {
+  const fs::path copy = folder / SqliteStore::kBeforeOwedName;
+  SqliteStore(folder.path(), TypeOf).Set("gold", 5);
+  Owe(1);
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), Deferred);
+  const std::string older = folder.Read(copy.filename().string());
+  Owe(2);
+  {
+    const FullDisk full;
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.Get("total_played", 0), 2);
+  }
+  EXPECT_TRUE(folder.Read(copy.filename().string()) == older) << "the older copy is lost";
+  EXPECT_EQ(Stored("total_played"), 1);
+
+  fs::remove(copy);
+  fs::create_directories(copy / "kept");
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), Deferred);
+  EXPECT_EQ(Stored("total_played"), 2);
+  EXPECT_EQ(Held(copy), (Values{{"gold", 5}, {"total_played", 1}}));
+  EXPECT_TRUE(fs::exists(folder / "progress.db.before-owed.damaged-1/kept"));
+}
+
 // A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
 // while it takes that in: the progress is what it was before the run or after it, whole, and the
 // copy of what the run's progress replaced is never replaced by the run's progress itself.
