@@ -58,6 +58,14 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// SQLite keeps a file's log and journal beside the file that a link names, so the store looks for
+// them there too, and sets a damaged file aside there.
+fs::path Followed(const fs::path& file) {
+  std::error_code missing;
+  fs::path named = fs::canonical(file, missing);
+  return missing ? file : named;
+}
+
 bool FitsAFloat(double value) {
   return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
@@ -159,7 +167,7 @@ void Put(Database& database, const std::string& key, const KeyValueStore::Value&
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
-    : _file(folder / kFileName),
+    : _file(Followed(folder / kFileName)),
       _owed(folder / kOwedName),
       _typeOf(std::move(typeOf)),
       _folderLock(OpenFolder(folder)) {

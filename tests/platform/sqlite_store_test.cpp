@@ -615,6 +615,33 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
   }
 }
 
+// A player may keep the progress elsewhere and link it into the data folder.
+TEST_F(SqliteStoreTest, FindsTheLogOfALinkedFileBesideTheFileThatItNames) {
+  const fs::path profile = folder / "profile";
+  SqliteStore(folder.path()).Set("gold", 5);
+  fs::create_directories(profile);
+  fs::create_symlink(folder / kFile, profile / kFile);
+  if (const pid_t game = fork(); game == 0) {
+    SqliteStore store(profile);
+    for (const int gold : {6, 7}) {
+      store.Set("gold", gold);
+      store.Commit();
+    }
+    _exit(0);  // and the log is left as it was
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  std::string log = folder.Read("progress.db-wal");
+  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
+  folder.Write("progress.db-wal", log);
+
+  SqliteStore store(profile);
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(store.Get("gold", 0), 5);
+  EXPECT_EQ(folder.Read("progress.db.damaged-1-wal"), log);
+  EXPECT_TRUE(fs::is_symlink(profile / kFile));
+}
+
 // A flipped byte in the header of a page fails the file's check while every row still reads. Noise
 // over a page of the table stops the reading there, and the rows before it are kept.
 TEST_F(SqliteStoreTest, KeepsWhatStillReadsOfADamagedFile) {
