@@ -447,11 +447,14 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
     _database->RunScript(kMakeTable);
   }
 
+  // What was owed is forgotten once this holds it, so this must outlast a cut of the power.
+  if (_owedTaken) _database->RunScript("PRAGMA synchronous = FULL");
   _database->Run("BEGIN IMMEDIATE");
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
   _database->Run("COMMIT");
+  if (_owedTaken) _database->RunScript(kSetUp);  // back to the usual
 
   _changed.clear();
   _dropped.clear();
