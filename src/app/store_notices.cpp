@@ -14,10 +14,8 @@ using enum KeyValueStore::eTrouble;
 
 // The text of each trouble.
 constexpr std::pair<KeyValueStore::eTrouble, const char*> kTexts[] = {
-    {Damaged, "storedamaged"},
-    {Unwritable, "storeunwritable"},
-    {Unreadable, "storeunreadable"},
-    {Deferred, "storedeferred"},
+    {Damaged, "storedamaged"},   {Unwritable, "storeunwritable"}, {Unreadable, "storeunreadable"},
+    {Deferred, "storedeferred"}, {NotTakenIn, "storenottakenin"},
 };
 
 const char* TextOf(KeyValueStore::eTrouble trouble) {

@@ -58,6 +58,14 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// SQLite keeps a file's log and journal beside the file that a link names, so the store looks for
+// them there too, and sets a damaged file aside there.
+fs::path Followed(const fs::path& file) {
+  std::error_code missing;
+  fs::path named = fs::canonical(file, missing);
+  return missing ? file : named;
+}
+
 bool FitsAFloat(double value) {
   return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
@@ -159,7 +167,7 @@ void Put(Database& database, const std::string& key, const KeyValueStore::Value&
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
-    : _file(folder / kFileName),
+    : _file(Followed(folder / kFileName)),
       _owed(folder / kOwedName),
       _typeOf(std::move(typeOf)),
       _folderLock(OpenFolder(folder)) {
@@ -311,7 +319,7 @@ void SqliteStore::TakeInOwed() {
     } else {
       LogWarning("{} cannot be moved: it is left as it is, and never taken in", _owed.string());
     }
-    return Report(eTrouble::Damaged);
+    return Report(eTrouble::NotTakenIn);
   }
   LogWarning("taking in the progress that the last run kept in {}", _owed.string());
   // A start that died after it wrote what was owed, but before it forgot it, finds the file holding
@@ -325,18 +333,32 @@ void SqliteStore::TakeInOwed() {
   Report(eTrouble::Deferred);
 }
 
-// The file as it was, with its log, beside it: the copy of the last take-in replaces any older one.
+// The file as it was, with its log, beside it: the copy of the last take-in replaces any older one,
+// once it is whole, so that a disk too full for it leaves the older one as it was. A folder in the
+// place of the copy is set aside, rather than let it stop every save.
 void SqliteStore::KeepWhatOwedReplaces() {
   const std::string log = _file.string() + kLogSuffix;
-  const std::string copy = (_file.parent_path() / kBeforeOwedName).string();
+  const std::string copy = (_owed.parent_path() / kBeforeOwedName).string();
+  const std::string copyLog = copy + kLogSuffix;
   std::error_code error;
-  fs::remove(copy + kLogSuffix, error);  // which belongs to the older copy
-  if (!error) CopyDurably(_file, copy, error);
-  if (!error && HoldsSomething(log)) CopyDurably(log, copy + kLogSuffix, error);
+  for (const std::string& path : {copy, copyLog}) {
+    if (fs::is_directory(fs::symlink_status(path, error))) SetAsideDamaged(path);
+  }
+  CopyDurably(_file, copy + kPartSuffix, error);
+  const bool logged = HoldsSomething(log);
+  if (!error && logged) CopyDurably(log, copyLog + kPartSuffix, error);
+  // A start that dies between the two finds the file as it was, and what was owed, again.
+  if (!error) fs::rename(copy + kPartSuffix, copy, error);
+  if (!error && logged) fs::rename(copyLog + kPartSuffix, copyLog, error);
+  if (!error && !logged) fs::remove(copyLog, error);  // which belongs to the older copy
   if (error) {
     if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
+    std::error_code ignored;
+    fs::remove(copy + kPartSuffix, ignored);
+    fs::remove(copyLog + kPartSuffix, ignored);
     return;
   }
+  fsync(_folderLock.get());  // before the file is written over
   LogWarning("{} as it was before what was owed is kept as {}", _file.string(), copy);
   _replacedCopyDue = false;
 }
@@ -425,11 +447,14 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
     _database->RunScript(kMakeTable);
   }
 
+  // What was owed is forgotten once this holds it, so this must outlast a cut of the power.
+  if (_owedTaken) _database->RunScript("PRAGMA synchronous = FULL");
   _database->Run("BEGIN IMMEDIATE");
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
   _database->Run("COMMIT");
+  if (_owedTaken) _database->RunScript(kSetUp);  // back to the usual
 
   _changed.clear();
   _dropped.clear();

@@ -385,7 +385,7 @@ TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
   SqliteStore(folder.path()).Set("gold", 5);
   folder.Write(SqliteStore::kOwedName, "This was never a database at all.");
   SqliteStore store(folder.path());
-  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(store.TakeTrouble(), NotTakenIn);
   EXPECT_EQ(store.Get("gold", 0), 5);
   EXPECT_EQ(folder.Read("progress-owed.db.damaged-1"), "This was never a database at all.");
   EXPECT_FALSE(fs::exists(folder / SqliteStore::kOwedName));
@@ -433,7 +433,7 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
     const std::string owed = folder.Read(kOwed);
     {
       SqliteStore store(folder.path(), TypeOf);
-      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), NotTakenIn);
       EXPECT_EQ(store.TakeTrouble(), std::nullopt);
       EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 63}}));
     }
@@ -464,6 +464,31 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
       std::ranges::count_if(
           lines, [](const std::string& line) { return line.find(kOwed) != std::string::npos; }),
       1);
+}
+
+// The copy of what the newest take-in replaced is the only one kept, so it must not be lost to a
+// disk too full for the next one, nor stop every save when a folder has its name.
+TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder) {
+  const fs::path copy = folder / SqliteStore::kBeforeOwedName;
+  SqliteStore(folder.path(), TypeOf).Set("gold", 5);
+  Owe(1);
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), Deferred);
+  const std::string older = folder.Read(copy.filename().string());
+  Owe(2);
+  {
+    const FullDisk full;
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.Get("total_played", 0), 2);
+  }
+  EXPECT_TRUE(folder.Read(copy.filename().string()) == older) << "the older copy is lost";
+  EXPECT_EQ(Stored("total_played"), 1);
+
+  fs::remove(copy);
+  fs::create_directories(copy / "kept");
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), Deferred);
+  EXPECT_EQ(Stored("total_played"), 2);
+  EXPECT_EQ(Held(copy), (Values{{"gold", 5}, {"total_played", 1}}));
+  EXPECT_TRUE(fs::exists(folder / "progress.db.before-owed.damaged-1/kept"));
 }
 
 // A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
@@ -588,6 +613,33 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
     EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
     EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
   }
+}
+
+// A player may keep the progress elsewhere and link it into the data folder.
+TEST_F(SqliteStoreTest, FindsTheLogOfALinkedFileBesideTheFileThatItNames) {
+  const fs::path profile = folder / "profile";
+  SqliteStore(folder.path()).Set("gold", 5);
+  fs::create_directories(profile);
+  fs::create_symlink(folder / kFile, profile / kFile);
+  if (const pid_t game = fork(); game == 0) {
+    SqliteStore store(profile);
+    for (const int gold : {6, 7}) {
+      store.Set("gold", gold);
+      store.Commit();
+    }
+    _exit(0);  // and the log is left as it was
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  std::string log = folder.Read("progress.db-wal");
+  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
+  folder.Write("progress.db-wal", log);
+
+  SqliteStore store(profile);
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(store.Get("gold", 0), 5);
+  EXPECT_EQ(folder.Read("progress.db.damaged-1-wal"), log);
+  EXPECT_TRUE(fs::is_symlink(profile / kFile));
 }
 
 // A flipped byte in the header of a page fails the file's check while every row still reads. Noise

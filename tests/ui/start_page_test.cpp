@@ -176,7 +176,8 @@ TEST_F(StartPageTest, EveryNoticeOfTheStoreFitsInEveryLanguage) {
   for (const char* language : {"en", "ko", "ja"}) {
     Boot(language);
     Enter();
-    for (const KeyValueStore::eTrouble trouble : {Damaged, Unwritable, Unreadable, Deferred}) {
+    for (const KeyValueStore::eTrouble trouble :
+         {Damaged, Unwritable, Unreadable, Deferred, NotTakenIn}) {
       Engine::store().Report(trouble);
       Wait(kSettleTime);
       ASSERT_TRUE(SystemRoot::IsShown("msg")) << language;

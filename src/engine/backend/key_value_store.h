@@ -26,6 +26,7 @@ class KeyValueStore {
     Unwritable,  // changes are not being kept for now
     Unreadable,  // what was kept is out of reach, so nothing of this run is written over it
     Deferred,    // what the last run could not keep as it ended was held aside, and is back now
+    NotTakenIn,  // what was found held aside is not whole: it is kept apart, and nothing changed
   };
 
   virtual ~KeyValueStore() = default;
