@@ -143,8 +143,9 @@ void EffectMixer::MixSource(Source& source, int frames, std::vector<Start>* star
       float* out = _sum.data() + static_cast<size_t>(f) * _channels;
       for (int c = 0; c < _channels; ++c) out[c] += gain * static_cast<float>(in[c]);
       voice.heard = true;
-      // A muted signal neither dips the music nor counts as begun.
-      if (voice.sound.signal && _gain[f] > 0) {
+      // A signal that nobody hears, muted or stopped before its fade in let a sample through,
+      // neither dips the music nor counts as begun.
+      if (voice.sound.signal && gain > 0) {
         float* signal = _signalSum.data() + static_cast<size_t>(f) * _channels;
         for (int c = 0; c < _channels; ++c) signal[c] += gain * static_cast<float>(in[c]);
         if (voice.sounded == 0 && starts) starts->push_back({f, voice.sound.name});

@@ -385,6 +385,36 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
 INSTANTIATE_TEST_SUITE_P(Mix, SignalsOverTune, testing::Values("game", "menu"),
                          [](const auto& info) { return std::string(info.param); });
 
+// While the music is dipped under a signal, it is paused, resumed, gives way to another tune and
+// stops, and signals are stopped as the game does: the music alone bends sharply at none of them.
+TEST(Mix, TheDipHoldsNoClickThroughThePausesStopsAndChangesOfTheMusic) {
+  Effects effects("dip-interrupted");
+  SoundMgr::PlayBgm("game", true);
+  effects.Play(Harness::kFramesPerSecond);
+  const auto whileDipped = [&](const char* signal, int frames, void (*then)()) {
+    SoundMgr::PlaySound(signal);
+    effects.Play(frames);
+    then();
+    effects.Play(Harness::kFramesPerSecond);
+  };
+  whileDipped("powerup", 6, [] { SoundMgr::PauseBgm(); });
+  whileDipped("miss", 1, [] { SoundMgr::ResumeBgm(); });
+  whileDipped("killboss", 12, [] { SoundMgr::PlayBgm("boss", true); });
+  whileDipped("powerdown", 10, [] { SoundMgr::StopSound("powerdown"); });
+  whileDipped("levelup", 20, [] { SoundMgr::StopAllSound(); });
+  whileDipped("coin02", 2, [] { SoundMgr::StopBgm(); });
+  const Record mix = effects.Finish();
+  const Record alone = ReadWav(SoundRecorder::EffectsFile(effects.file));
+  Record music = mix;
+  for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] -= alone.samples[i];
+  const Hearing hearing = mix.Hear();
+  const Hearing dipped = music.Hear();
+  Report("dip-interrupted", hearing);
+  Report("dip-interrupted-music", dipped);
+  EXPECT_EQ(hearing.clicks, 0) << Describe(hearing);
+  EXPECT_EQ(dipped.clicks, 0) << Describe(dipped);
+}
+
 // Over the tune that peaks highest, with shots, hits and kills: hits on the hero in quick
 // succession, the power ebbing and a mid-boss's fall, and the power-up that its coins bring, all at
 // once, again and again with the tune and with one another in other places.

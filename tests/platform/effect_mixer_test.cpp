@@ -176,21 +176,29 @@ TEST(EffectMixer, DipsNoDeeperForAPileOfSignals) {
   EXPECT_NEAR(lowest, std::pow(10.0f, MusicDip::kDepth / 20), 1e-3f);
 }
 
-// What is no signal, or a signal nobody hears, passes the music as it came.
+// What is no signal, or a signal nobody hears, passes the music as it came and is not logged: a
+// muted one, and one stopped before a sample of it was heard, as the game pauses for a hint in
+// the frame in which the gauge fills.
 TEST(EffectMixer, LeavesTheMusicUntouchedWithoutASignal) {
   EffectMixer mixer(kRate, 1);
   const int bed = mixer.AddSource();
   const int muted = mixer.AddSource();
+  const int stopped = mixer.AddSource();
   mixer.SetVolume(muted, 0);
   mixer.Play(bed, Of(kSteady), true);
   MusicGain(mixer, 500);  // the muted source's volume has faded to 0
   mixer.Play(muted, Signal(kSteady), false);
+  mixer.Play(stopped, Signal(kSteady), false);
+  mixer.Stop(stopped);
   std::vector<std::int16_t> music(kRate);
   for (int i = 0; i < kRate; ++i) music[i] = static_cast<std::int16_t>(i % 2000 - 1000);
   std::vector<std::int16_t> out = music;
   std::vector<std::int16_t> effects(kRate);
-  mixer.Mix(out.data(), kRate, {.effects = effects.data()});
+  std::vector<EffectMixer::Start> starts;
+  starts.reserve(4);
+  mixer.Mix(out.data(), kRate, {.effects = effects.data(), .starts = &starts});
   for (int i = 0; i < kRate; ++i) ASSERT_EQ(out[i] - effects[i], music[i]) << i;
+  EXPECT_TRUE(starts.empty());
 }
 
 // The signals alone, apart from the rest, and the frame at which each begins to sound: a restart

@@ -35,7 +35,8 @@ constexpr std::int64_t kSettle = kRate / 10;
 // A sample of the signals under -80 dBFS is silence: the mixer leaves true zeros where none plays.
 constexpr float kAudibleSample = 1e-4f;
 // After a silence of the signals this long, a sound of theirs is a new start. Within itself a
-// signal is never silent for as long: the count's ticks come nearest, with 26 ms.
+// signal is never silent for as long: for a millisecond at most. (The count's ticks, with 26 ms
+// between them, are the bed.)
 constexpr std::int64_t kQuietBetween = kRate / 10;
 
 double Seconds(std::int64_t frame) { return static_cast<double>(frame) / kRate; }
