@@ -38,6 +38,10 @@ constexpr float kAudibleSample = 1e-4f;
 // signal is never silent for as long: for a millisecond at most. (The count's ticks, with 26 ms
 // between them, are the bed.)
 constexpr std::int64_t kQuietBetween = kRate / 10;
+// A logged start sounds within this many frames: the mixer fades a clip in over 1 ms, and no signal
+// holds back its first sound for longer than 4.3 ms. A start logged earlier than its sound would be
+// measured on what comes before it.
+constexpr std::int64_t kSoundsWithin = kRate / 100;
 
 double Seconds(std::int64_t frame) { return static_cast<double>(frame) / kRate; }
 
@@ -121,9 +125,9 @@ std::vector<std::string> FightHearing::Faults() const {
     }
   }
   if (silentStarts > 0) {
-    faults.push_back(
-        fmt::format("starts logged where the signals are silent: {}, the first {} at {:.3f} s",
-                    silentStarts, firstSilentStart.name, Seconds(firstSilentStart.frame)));
+    faults.push_back(fmt::format(
+        "starts logged where the signals do not sound at once: {}, the first {} at {:.3f} s",
+        silentStarts, firstSilentStart.name, Seconds(firstSilentStart.frame)));
   }
   if (unloggedSounds > 0) {
     faults.push_back(fmt::format(
@@ -259,7 +263,12 @@ void FightEar::MeasureStart(const SignalStart& start) {
   signalsMeter.Add(signals);
   const double signal = signalsMeter.Last(kWindowMs);
   const double accompaniment = musicMeter.Last(kWindowMs);
-  if (signal < kSilence) {
+  const auto settled = static_cast<size_t>(start.frame - from);
+  const auto first = signals.begin() + static_cast<std::ptrdiff_t>(settled * kChannels);
+  const bool soundsAtOnce = std::any_of(first, first + kSoundsWithin * kChannels, [](float sample) {
+    return std::abs(sample) >= kAudibleSample;
+  });
+  if (signal < kSilence || !soundsAtOnce) {
     if (_fight.silentStarts++ == 0) _fight.firstSilentStart = start;
     return;
   }
@@ -272,7 +281,6 @@ void FightEar::MeasureStart(const SignalStart& start) {
   if (margin < kind.Worst()) kind.worstAt = Seconds(start.frame);
   kind.margins.push_back(margin);
 
-  const auto settled = static_cast<size_t>(start.frame - from);
   const BandEnergies signalBands = OctaveEnergies(signals, settled);
   const BandEnergies musicBands = OctaveEnergies(music, settled);
   const auto main =

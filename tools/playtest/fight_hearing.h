@@ -53,8 +53,9 @@ struct FightHearing {
   double unaccompanied = 0;
   std::map<std::string, SignalHearing> signals;  // by the effect's name
 
-  // Where the log of starts and the signals' record disagree: logged starts over 400 ms of which
-  // the signals are silent, and sounds of the signals after a silence with no start logged in it.
+  // Where the log of starts and the signals' record disagree: logged starts after which the signals
+  // are silent for 10 ms, or over the whole 400 ms, and sounds of the signals after a silence with
+  // no start logged in it.
   int silentStarts = 0;
   SignalStart firstSilentStart;
   int unloggedSounds = 0;
