@@ -39,7 +39,7 @@ class Sound : public testing::Test {
  protected:
   Sound() {
     folder.Write("blank", "");
-    folder.Write("audio.txt", "music menu blank 9\nsound shot blank 1\nsignal count blank 1\n");
+    folder.Write("audio.txt", "music menu blank 9\nsound shot blank 1\nsignal alert blank 1\n");
     Engine::scene().root().Add<SoundMgr>();
     SoundMgr::Init();
   }
@@ -65,15 +65,15 @@ TEST_F(Sound, MusicStartsAgainOnlyAfterItWasStopped) {
 TEST_F(Sound, ASingleEffectStartsAgainAndALoopedOnePlaysOn) {
   for (int frame = 0; frame < 2; ++frame) {
     SoundMgr::PlaySound("shot");
-    SoundMgr::PlaySound("count", true);
+    SoundMgr::PlaySound("alert", true);
     SoundMgr::PlaySound("unknown");
   }
   EXPECT_TRUE(SoundMgr::IsSoundPlaying("shot"));
-  EXPECT_FALSE(SoundMgr::IsSoundPlaying("count"));
+  EXPECT_FALSE(SoundMgr::IsSoundPlaying("alert"));
 
-  SoundMgr::StopSound("count");
-  SoundMgr::PlaySound("count", true);
-  EXPECT_THAT(audio.started, ElementsAre("shot", "count", "shot", "count"));
+  SoundMgr::StopSound("alert");
+  SoundMgr::PlaySound("alert", true);
+  EXPECT_THAT(audio.started, ElementsAre("shot", "alert", "shot", "alert"));
 }
 
 }  // namespace
