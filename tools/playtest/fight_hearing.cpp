@@ -293,10 +293,6 @@ void FightEar::MeasureStart(const SignalStart& start) {
   kind.bandMargins.push_back(bandMargin);
 }
 
-FightHearing HearFight(const Record& mix, const Record& effects) {
-  return HearFight(mix, effects, Record{std::vector<float>(effects.samples.size(), 0)}, {});
-}
-
 FightHearing HearFight(const Record& mix, const Record& effects, const Record& signals,
                        std::vector<SignalStart> starts) {
   RequireAsLong(Frames(effects), Frames(mix), "effects");

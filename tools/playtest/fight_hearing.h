@@ -107,8 +107,6 @@ class FightEar {
   std::int64_t _lastSound = -1;   // the last frame in which the signals sounded
 };
 
-// The two records must be as long as each other. The effects are all bed.
-FightHearing HearFight(const Record& mix, const Record& effects);
 // The three records must be as long as each other.
 FightHearing HearFight(const Record& mix, const Record& effects, const Record& signals,
                        std::vector<SignalStart> starts);
