@@ -1,7 +1,6 @@
 #include "platform/sqlite_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -46,6 +45,7 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, ignored);
 }
 
+// None for a folder that can be written but not read: what is renamed in it then goes unsynced.
 int OpenFolder(const fs::path& folder) {
   std::error_code ignored;  // the first write fails with it
   fs::create_directories(folder, ignored);
@@ -170,10 +170,8 @@ SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
     : _file(Followed(folder / kFileName)),
       _owed(folder / kOwedName),
       _typeOf(std::move(typeOf)),
-      _folderLock(OpenFolder(folder)) {
-  if (flock(_folderLock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw FatalError("another game is already running on the data folder {}", folder.string());
-  }
+      _folder(OpenFolder(folder)),
+      _lock(folder / kFileName) {
   if (Exists(_file)) Load();
   TakeInOwed();
   TryToWrite(kPatience);  // so that no frame has to wait for the file to be set up
@@ -358,7 +356,7 @@ void SqliteStore::KeepWhatOwedReplaces() {
     fs::remove(copyLog + kPartSuffix, ignored);
     return;
   }
-  fsync(_folderLock.get());  // before the file is written over
+  fsync(_folder.get());  // before the file is written over
   LogWarning("{} as it was before what was owed is kept as {}", _file.string(), copy);
   _replacedCopyDue = false;
 }
@@ -381,7 +379,7 @@ void SqliteStore::KeepOwed() {
     }
     fs::rename(part, _owed, error);
     if (error) throw DatabaseError(error.message(), false);
-    fsync(_folderLock.get());
+    fsync(_folder.get());
   } catch (const DatabaseError& failed) {
     LogError("cannot save to {}, nor keep this run's progress in {}: {}", _file.string(),
              _owed.string(), failed.what());
@@ -397,7 +395,7 @@ void SqliteStore::ForgetOwed() {
   std::error_code error;
   fs::remove(_owed, error);
   if (error) return;
-  fsync(_folderLock.get());  // or a cut of the power might bring it back, to be taken in again
+  fsync(_folder.get());  // or a cut of the power might bring it back, to be taken in again
   _owedTaken = false;
 }
 
