@@ -69,6 +69,7 @@ class SqliteStore final : public KeyValueStore {
   bool _damageKnown = false;      // rather than a write that a crash may have cut short
   bool _replacedCopyDue = false;  // of the file, before what was owed is written over it
   bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
+  std::optional<std::int64_t> _takenIn;  // the mark of the last file of what was owed taken in
   bool _checkpointDue = false;
   bool _failing = false;
   int _framesUntilRetry = 0;

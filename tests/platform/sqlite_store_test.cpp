@@ -498,6 +498,36 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
       1);
 }
 
+// A file of what was owed that stays once it is taken in, here one that another user made in a
+// folder that lets each user remove only their own, is taken in once: every later run plays on from
+// the run before it, and so does the run after one that found the file damaged and started afresh.
+TEST_F(SqliteStoreTest, TakesInWhatIsOwedOnceThoughItCannotBeRemoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a file that the game cannot remove";
+  SqliteStore(folder.path(), TypeOf).Set("gold", 5);
+  Owe(63);
+  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  const AsAPlainUser plain(folder.path(), {folder / kOwed});
+  int played = 63;
+  for (const int plays : {19, 12, 7}) {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), played == 63 ? std::optional(Deferred) : std::nullopt);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+    EXPECT_EQ(store.Get("total_played", 0), played);
+    store.Set("total_played", played += plays);
+  }
+  ASSERT_TRUE(fs::exists(folder / kOwed)) << "the folder let it go";
+  EXPECT_EQ(Held(folder / SqliteStore::kBeforeOwedName), (Values{{"gold", 5}}));
+
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    Database(folder / kFile).Run("ALTER TABLE entry ADD COLUMN note");  // so it refuses every write
+    store.Set("total_played", ++played);
+    store.Commit();
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+  }
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).Get("total_played", 0), played);
+}
+
 // The copy of what the newest take-in replaced is the only one kept, so it must not be lost to a
 // disk too full for the next one, nor stop every save when a folder has its name.
 TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder) {
