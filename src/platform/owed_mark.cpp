@@ -1,8 +1,14 @@
 #include "platform/owed_mark.h"
 
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+#include <string>
 #include <string_view>
-#include <type_traits>
+#include <vector>
 
 namespace lumenwick {
 namespace {
@@ -12,38 +18,15 @@ constexpr const char* kMakeTakenIn = R"(
   CREATE TABLE IF NOT EXISTS taken_in (owed INTEGER NOT NULL);
 )";
 
-// Of the 64-bit FNV-1a digest.
-constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
-constexpr std::uint64_t kPrime = 1099511628211ULL;
-constexpr int kBitsInAByte = 8;
-
-class Digest {
- public:
-  void Add(std::string_view bytes) {
-    for (const unsigned char byte : bytes) Mix(byte);
-  }
-
-  void Add(std::uint64_t word, int bytes) {
-    for (int byte = 0; byte < bytes; ++byte)
-      Mix(static_cast<unsigned char>(word >> (byte * kBitsInAByte)));
-  }
-
-  std::uint64_t value() const { return _value; }
-
- private:
-  void Mix(unsigned char byte) { _value = (_value ^ byte) * kPrime; }
-
-  std::uint64_t _value = kOffsetBasis;
-};
-
-std::uint64_t BitsOf(const KeyValueStore::Value& value) {
-  return std::visit(
-      [](auto plain) -> std::uint64_t {
-        if constexpr (std::is_same_v<decltype(plain), float>) {
-          return std::bit_cast<std::uint32_t>(plain);
-        } else {
-          return static_cast<std::uint64_t>(plain);
-        }
+// Each entry as its key, a zero byte that no key holds, its type and its value's bytes.
+void Append(std::string& text, const std::string& key, const KeyValueStore::Value& value) {
+  text += key;
+  text += '\0';
+  text += static_cast<char>(value.index());
+  std::visit(
+      [&](auto plain) {
+        const auto bytes = std::bit_cast<std::array<char, sizeof(plain)>>(plain);
+        text.append(bytes.begin(), bytes.end());
       },
       value);
 }
@@ -51,15 +34,18 @@ std::uint64_t BitsOf(const KeyValueStore::Value& value) {
 }  // namespace
 
 std::int64_t OwedMark(const StringMap<KeyValueStore::Value>& owed) {
-  std::uint64_t sum = 0;  // of the digests of the entries, which no order changes
-  for (const auto& [key, value] : owed) {
-    Digest entry;
-    entry.Add(key);  // the type and the value take a fixed length after it
-    entry.Add(value.index(), 1);
-    entry.Add(BitsOf(value), sizeof(std::uint64_t));
-    sum += entry.value();
-  }
-  return std::bit_cast<std::int64_t>(sum);
+  std::vector<const StringMap<KeyValueStore::Value>::value_type*> entries;
+  entries.reserve(owed.size());
+  for (const auto& entry : owed) entries.push_back(&entry);
+  std::ranges::sort(entries, {}, [](const auto* entry) { return std::string_view(entry->first); });
+  std::string text;
+  for (const auto* entry : entries) Append(text, entry->first, entry->second);
+
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+  std::int64_t mark = 0;
+  std::memcpy(&mark, digest.data(), sizeof(mark));
+  return mark;
 }
 
 std::optional<std::int64_t> TakenIn(Database& progress) {

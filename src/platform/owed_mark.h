@@ -9,7 +9,7 @@
 
 namespace lumenwick {
 
-// The same for the same values, in whatever order they come. It stands for the file's contents
+// A digest of the values, the same in whatever order they come. It stands for the file's contents
 // rather than for the file, so that a copy of it, or a file set back from a backup, counts as the
 // one that was taken in.
 std::int64_t OwedMark(const StringMap<KeyValueStore::Value>& owed);
