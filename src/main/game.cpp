@@ -35,7 +35,6 @@
 #include "ui/status/top_info.h"
 #include "ui/status/warning_banner.h"
 #include "ui/whereabouts.h"
-#include "ui/widgets/canvas_scale_helper.h"
 #include "world/behaviour_factory.h"
 #include "world/obj_root.h"
 #include "world/page_game.h"
@@ -55,7 +54,6 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
   AIAttackBase::ResetStatics();
 
   _root.Add<StoreNotices>();
-  _root.Add<CanvasScaleHelper>();
   _root._connecting.Add<ConnectingSign>();
   if (backends.device.development) _root.Add<WhereaboutsLog>();
   AddPages();
