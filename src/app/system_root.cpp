@@ -143,9 +143,13 @@ void SystemRoot::Step() {
 void SystemRoot::OnBackKey() {
   if (Dialog* dialog = TopDlg()) {
     dialog->OnClickBack();
-  } else if (auto* page = dynamic_cast<Page*>(_pages.Find(cur_page))) {
+  } else if (Page* page = CurrentPage()) {
     page->OnClickBack();
   }
+}
+
+Page* SystemRoot::CurrentPage() {
+  return dynamic_cast<Page*>(instance->_pages.Find(instance->cur_page));
 }
 
 void SystemRoot::EscapeTime(float delay) {

@@ -10,6 +10,7 @@
 namespace lumenwick {
 
 class Dialog;
+class Page;
 class UIFade;
 
 // Add it to the scene, fill `_pageroot` and `_uiroot`, then call Start. The constructors of pages
@@ -67,6 +68,7 @@ class SystemRoot final : public Node {
   static bool IsEscapeLocked();
 
   static bool IsCurrentPage(std::string_view pagename) { return instance->cur_page == pagename; }
+  static Page* CurrentPage();  // null until the start-up is over
 
   // Asked while the screen fades out, it changes where that fade leads; asked while it fades in, it
   // follows afterwards.

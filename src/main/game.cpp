@@ -53,7 +53,7 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
   BehaviourFactory::Register(BossTable());
   AIAttackBase::ResetStatics();
 
-  _root.Add<StoreNotices>();
+  _root.Add<StoreNotices>(&services);
   _root._connecting.Add<ConnectingSign>();
   if (backends.device.development) _root.Add<WhereaboutsLog>();
   AddPages();
