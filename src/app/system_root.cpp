@@ -37,11 +37,6 @@ Node& AddBlocker(Node& parent, std::string name) {
   return blocker;
 }
 
-SystemRoot::eLanguage LanguageOf(std::string_view code) {
-  if (code == "ko") return SystemRoot::kKorean;
-  return code == "ja" ? SystemRoot::kJapanese : SystemRoot::kEnglish;
-}
-
 }  // namespace
 
 SystemRoot::SystemRoot()
@@ -146,6 +141,11 @@ void SystemRoot::OnBackKey() {
   } else if (Page* page = CurrentPage()) {
     page->OnClickBack();
   }
+}
+
+SystemRoot::eLanguage SystemRoot::LanguageOf(std::string_view code) {
+  if (code == "ko") return kKorean;
+  return code == "ja" ? kJapanese : kEnglish;
 }
 
 Page* SystemRoot::CurrentPage() {

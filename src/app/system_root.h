@@ -60,6 +60,8 @@ class SystemRoot final : public Node {
   // As though the game had been left open for `seconds` more: for tests and tools.
   static void PassTime(double seconds);
 
+  // Of a code such as "ko": English for any that the game does not speak.
+  static eLanguage LanguageOf(std::string_view code);
   static eFont font() { return _language == kKorean ? eFont::Korean : eFont::Japanese; }
 
   // Ignores the back key for `delay` real seconds from now.
