@@ -31,25 +31,27 @@ std::string_view CauseOf(DataFolderRefused::eCause cause) {
 std::string RefusalText(const DataFolderRefused& refused, const Assets& assets,
                         std::string_view language) {
   constexpr std::string_view kTexts = "data/text";
+  constexpr std::string_view kPassword = "text";  // an asset's name, as for every data text
   Resources texts;
   try {
     const std::optional<std::string> cipher = assets.Load(kTexts);
     const std::optional<std::string> plain =
-        cipher ? Encryptor::Decrypt(*cipher, "text") : std::nullopt;
+        cipher ? Encryptor::Decrypt(*cipher, kPassword) : std::nullopt;
     if (!plain) return refused.what();
     texts.ReadTextData(DataText::Of(kTexts, *plain));
   } catch (const FatalError&) {
     return refused.what();
   }
+
   const int spoken = SystemRoot::LanguageOf(language);
-  const auto text = [&](std::string_view id) -> const std::string& {
-    return texts.LocalText(id, spoken);
-  };
-  if (refused.cause == None)
-    return text("datadirnone").empty() ? refused.what() : text("datadirnone");
-  const std::string cause = Format(text(CauseOf(refused.cause)), refused.length, refused.longest);
-  const std::string whole = Format(text("datadirrefused"), refused.folder.string(), cause);
-  return cause.empty() || whole.empty() ? refused.what() : whole;
+  if (refused.cause == None) {
+    const std::string& told = texts.LocalText("datadirnone", spoken);
+    return told.empty() ? refused.what() : told;
+  }
+  const std::string& cause = texts.LocalText(CauseOf(refused.cause), spoken);
+  const std::string& sentence = texts.LocalText("datadirrefused", spoken);
+  if (cause.empty() || sentence.empty()) return refused.what();
+  return Format(sentence, refused.folder.string(), Format(cause, refused.length, refused.longest));
 }
 
 }  // namespace lumenwick
