@@ -447,7 +447,7 @@ void SqliteStore::TryToWrite(std::chrono::milliseconds patience) {
       _framesUntilRetry = kFramesBetweenRetries;
       if (std::exchange(_failing, true)) return;
       LogWarning("cannot save to {}: {}", _file.string(), error.what());
-      return Report(eTrouble::Unwritable);
+      return Report(error.inUse ? eTrouble::InUse : eTrouble::Unwritable);
     }
   }
 }

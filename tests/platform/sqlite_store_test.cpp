@@ -214,7 +214,7 @@ TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
   intruder.Run("BEGIN IMMEDIATE");
   store.Set("gold", 5);
   play();
-  EXPECT_EQ(store.TakeTrouble(), Unwritable);
+  EXPECT_EQ(store.TakeTrouble(), InUse) << "the folder can be written to, and the disk has room";
   EXPECT_EQ(store.TakeTrouble(), std::nullopt);
   EXPECT_EQ(store.Get("gold", 0), 5);
 
