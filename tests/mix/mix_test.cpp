@@ -13,6 +13,8 @@
 #include "app/sound_mgr.h"
 #include "data/data_text.h"
 #include "data/enemy_table.h"
+#include "engine/backend/assets.h"
+#include "engine/backend/audio.h"
 #include "engine/backend/headless.h"
 #include "engine/backend/key_value_store.h"
 #include "engine/engine.h"
@@ -384,6 +386,36 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
 // The tune that peaks highest, and the one with the loudest moments.
 INSTANTIATE_TEST_SUITE_P(Mix, SignalsOverTune, testing::Values("game", "menu"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Seconds of silence on either side of a packed effect, so that its start and its end are heard.
+constexpr double kAround = 0.05;
+
+// The packed effects by name, each alone between silences.
+std::map<std::string, Record, std::less<>> EffectClips() {
+  const Assets assets(BUILT_ASSETS);
+  const std::vector<float> silence(static_cast<size_t>(kAround * Record::kRate) * Record::kChannels,
+                                   0);
+  std::map<std::string, Record, std::less<>> clips;
+  for (const AudioClip& clip : LoadAudioClips(assets)) {
+    if (clip.kind == AudioClip::eKind::Music) continue;
+    Record& record = clips[clip.name];
+    record.samples = silence;
+    const Record sound = ReadWav(assets.FileOf(clip.asset));
+    record.samples.insert(record.samples.end(), sound.samples.begin(), sound.samples.end());
+    record.samples.insert(record.samples.end(), silence.begin(), silence.end());
+  }
+  return clips;
+}
+
+// As where the game has stopped the music, where a wave's corners in a dying tail click (the hero's
+// hit's cry is a square wave). The held effects loop, and the mixer's fade lets them go.
+TEST(Mix, EachEffectEndsWithoutAClick) {
+  for (const auto& [name, clip] : EffectClips()) {
+    if (name == "flame" || name == "zizizi" || name == "count") continue;
+    const Hearing hearing = clip.Hear();
+    EXPECT_EQ(hearing.clicks, 0) << name << ": " << Describe(hearing);
+  }
+}
 
 // While the music is dipped under a signal, it is paused, resumed, gives way to another tune and
 // stops, and signals are stopped as the game does: the music alone bends sharply at none of them.
