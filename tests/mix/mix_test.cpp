@@ -417,6 +417,21 @@ TEST(Mix, EachEffectEndsWithoutAClick) {
   }
 }
 
+// The interface answers the player's own touch, so it is never news: by the loudest 400 ms of the
+// packed clips, none of its sounds is louder than the hero's hit.
+TEST(Mix, TheInterfaceIsNoLouderThanTheHerosHit) {
+  std::map<std::string, Hearing, std::less<>> clips;
+  for (const auto& [name, clip] : EffectClips()) clips[name] = clip.Hear();
+  const Hearing& hit = clips.at("miss");
+  Report("clip-miss", hit);
+  for (const char* name : {"pause", "click", "select", "back", "yes"}) {
+    SCOPED_TRACE(name);
+    const Hearing& sound = clips.at(name);
+    Report(fmt::format("clip-{}", name), sound);
+    EXPECT_LE(sound.momentary, hit.momentary) << Describe(sound);
+  }
+}
+
 // While the music is dipped under a signal, it is paused, resumed, gives way to another tune and
 // stops, and signals are stopped as the game does: the music alone bends sharply at none of them.
 TEST(Mix, TheDipHoldsNoClickThroughThePausesStopsAndChangesOfTheMusic) {
