@@ -432,6 +432,43 @@ TEST(Mix, TheInterfaceIsNoLouderThanTheHerosHit) {
   }
 }
 
+// The tunes over which each signal sounds in the game. The hero's fall, the boss's warning and
+// the call to arms come where the music stops, or before it starts.
+struct Heard {
+  const char* signal;
+  std::vector<std::string> tunes;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) { *out << heard.signal; }
+
+class SignalOnset : public testing::TestWithParam<Heard> {};
+
+// Wherever in its tunes it falls, a signal's first 400 ms stand over the music dipped under it as
+// far as a fight's hearing asks: the tunes' loudest 400 ms are the worst place.
+TEST_P(SignalOnset, StandsOverTheLoudestMomentOfItsTunes) {
+  const auto& [name, tunes] = GetParam();
+  constexpr double kWindow = 0.4;  // seconds, as the hearing weighs a start
+  Record onset = EffectClips().at(name).Between(kAround, kAround + kWindow);
+  onset.samples.resize(static_cast<size_t>(kWindow * Record::kRate * Record::kChannels), 0);
+  const double loudness = onset.Hear().momentary;
+  for (const std::string& tune : tunes) {
+    const double loudest = Tune(tune).Hear().momentary + MusicDip::kDepth;
+    std::cout << fmt::format("{} over {}: {:.1f} LUFS over {:.1f}, dipped: {:.1f} LU\n", name, tune,
+                             loudness, loudest, loudness - loudest);
+    EXPECT_GE(loudness - loudest, FightHearing::kLeastMargin) << name << " over " << tune;
+  }
+}
+
+const std::vector<std::string> kPlayTunes = {"game", "boss", "lastboss"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Mix, SignalOnset,
+    testing::Values(Heard{"miss", kPlayTunes}, Heard{"powerup", kPlayTunes},
+                    Heard{"coin02", kPlayTunes}, Heard{"powerdown", kPlayTunes},
+                    Heard{"killboss", kPlayTunes}, Heard{"levelup", {"clear", "menu"}},
+                    Heard{"questreward", {"clear", "menu"}}, Heard{"timeleap", {"ed"}}),
+    [](const auto& info) { return std::string(info.param.signal); });
+
 // While the music is dipped under a signal, it is paused, resumed, gives way to another tune and
 // stops, and signals are stopped as the game does: the music alone bends sharply at none of them.
 TEST(Mix, TheDipHoldsNoClickThroughThePausesStopsAndChangesOfTheMusic) {
