@@ -401,10 +401,11 @@ void SqliteStore::ForgetOwed() {
   _owedTaken = false;
 }
 
-// For a file that starts afresh.
+// For a file that starts afresh: what was to be written of the values that these replace is not.
 void SqliteStore::WriteEverything() {
   _erased = true;
   _dropped.clear();
+  _changed.clear();
   for (const auto& [key, value] : _values) _changed.insert(key);
 }
 

@@ -491,6 +491,33 @@ TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder)
   EXPECT_TRUE(fs::exists(folder / "progress.db.before-owed.damaged-1/kept"));
 }
 
+// The rows that still read of a damaged file were to be written afresh when what was owed, which
+// lacks one of them, took their place.
+TEST_F(SqliteStoreTest, TakesInWhatIsOwedOverADamagedFileThatHoldsAKeyThatItLacks) {
+  constexpr std::size_t kLeaf = 4096;  // the second page, the table's only one
+  constexpr std::size_t kFragmentedBytes = 7;
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    store.Set("gold", 18000);
+    store.Set("total_played", 63);
+  }
+  Owe(64);
+  Database(folder / kFile).Run("INSERT INTO entry VALUES ('aaa_extra', 0, 1)");
+  std::string bytes = folder.Read(kFile);
+  ASSERT_EQ(bytes.size(), 2 * kLeaf);
+  bytes[kLeaf + kFragmentedBytes] += 4;  // which fails the file's check, while every row reads
+  folder.Write(kFile, bytes);
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_EQ(store.TakeTrouble(), Deferred);
+    EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 64}}));
+  }
+  EXPECT_EQ(Held(folder / kFile), (Values{{"gold", 18000}, {"total_played", 64}}));
+  EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "not kept as it was";
+  EXPECT_FALSE(fs::exists(folder / kOwed));
+}
+
 // A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
 // while it takes that in: the progress is what it was before the run or after it, whole, and the
 // copy of what the run's progress replaced is never replaced by the run's progress itself.
