@@ -13,6 +13,7 @@
 
 #include "engine/log.h"
 #include "platform/damaged_file.h"
+#include "platform/durable_copy.h"
 #include "platform/write_ahead_log.h"
 
 namespace lumenwick {
@@ -77,14 +78,6 @@ struct Entries {
   std::int64_t rows = 0;
   bool malformed = false;  // the file fails its check, so that what reads of it is all there is
 };
-
-// Its copy is whole once the call is over, whatever happens to the power after it.
-void CopyDurably(const fs::path& from, const fs::path& to, std::error_code& error) {
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  if (error) return;
-  const Descriptor copy(open(to.c_str(), O_RDONLY | O_CLOEXEC));
-  if (copy.get() < 0 || fsync(copy.get()) != 0) error.assign(errno, std::generic_category());
-}
 
 // The type is the index within the variant. None for a value that does not match its type.
 std::optional<KeyValueStore::Value> ReadStoredValue(const Statement& row) {
@@ -277,13 +270,9 @@ void SqliteStore::KeepACopy() {
       Contents(log) != Contents(aside + kLogSuffix)) {
     aside = AsideName(_file, number).string();
     std::error_code error;
-    fs::copy_file(_file, aside, error);
-    if (!error && HoldsSomething(log)) fs::copy_file(log, aside + kLogSuffix, error);
+    CopyWithLog(_file, aside, error);
     if (error) {
       if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
-      std::error_code ignored;  // a part of a copy, on a full disk, would only take a number
-      fs::remove(aside + kLogSuffix, ignored);
-      fs::remove(aside, ignored);
       return;
     }
   }

@@ -642,6 +642,54 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
   }
 }
 
+// The copy of a file found damaged, and of its log, is there whole or not at all, wherever a kill
+// stops it: a copy cut short would take the number of the whole one that the next start makes.
+TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileWholeOrNotAtAllWhenKilled) {
+  constexpr int kSkins = 4000;
+  constexpr int kPlays = 60;
+  {
+    SqliteStore store(folder.path());
+    for (int skin = 0; skin < kSkins; ++skin) store.Set(fmt::format("ownedchrskin{:04}", skin), 1);
+  }
+  if (const pid_t game = fork(); game == 0) {
+    SqliteStore store(folder.path());
+    for (int play = 1; play <= kPlays; ++play) {
+      store.Set(fmt::format("ownedchrskin{:04}", play * kSkins / kPlays), 2);
+      store.Commit();
+    }
+    _exit(0);  // and the log is left as it was
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  std::string log = folder.Read("progress.db-wal");
+  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
+  folder.Write("progress.db-wal", log);
+  const std::string file = folder.Read(kFile);
+  constexpr std::size_t kLogIndex = 32768;  // the first file that a start makes, and may not cut
+  ASSERT_GT(file.size(), 2 * kLogIndex);
+  ASSERT_GT(log.size(), 2 * file.size());
+  for (const std::size_t moment : {file.size() / 2, file.size() + log.size() / 4}) {
+    SCOPED_TRACE(fmt::format("killed as a file grows past {} bytes", moment));
+    const CopyOf profile(folder);
+    ASSERT_TRUE(IsKilled([&] {
+      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+      const rlimit full{moment, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &full);
+      const SqliteStore store(profile.path());
+    }));
+    using Copy = std::pair<const char*, const std::string*>;
+    for (const auto& [name, bytes] :
+         {Copy{"progress.db.damaged-1", &file}, Copy{"progress.db.damaged-1-wal", &log}}) {
+      EXPECT_TRUE(!fs::exists(profile / name) || profile.Read(name) == *bytes) << name << " cut";
+    }
+    SqliteStore store(profile.path());
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_TRUE(profile.Read("progress.db.damaged-1") == file);
+    EXPECT_TRUE(profile.Read("progress.db.damaged-1-wal") == log);
+    EXPECT_FALSE(fs::exists(profile / "progress.db.damaged-2"));
+  }
+}
+
 // A player may keep the progress elsewhere and link it into the data folder.
 TEST_F(SqliteStoreTest, FindsTheLogOfALinkedFileBesideTheFileThatItNames) {
   const fs::path profile = folder / "profile";
