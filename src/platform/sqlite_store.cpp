@@ -1,6 +1,7 @@
 #include "platform/sqlite_store.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/log.h"
 #include "platform/damaged_file.h"
+#include "platform/database_shape.h"
 #include "platform/durable_copy.h"
 #include "platform/write_ahead_log.h"
 
@@ -28,15 +30,16 @@ constexpr const char* kSetUp = R"(
   PRAGMA synchronous = NORMAL;
 )";
 
-// Also the table of the file of what is owed, which is written whole under another name and then
-// renamed, so that it is there entire or not at all: its own journal is gone once it is written.
-constexpr const char* kMakeTable = R"(
-  CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
+// The game's tables, in the schema named: a file that holds anything else is damaged. Also those
+// of the file of what is owed, which is written whole under another name and then renamed, so that
+// it is there entire or not at all: its own journal is gone once it is written.
+constexpr const char* kTables = R"(
+  CREATE TABLE IF NOT EXISTS {0}.entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
 )";
 
 // The mark of a file of what is owed that holds all of it, made in the transaction of its rows.
-constexpr const char* kMakeOwedMark = R"(
-  CREATE TABLE owed (rows INTEGER NOT NULL);
+constexpr const char* kOwedMark = R"(
+  CREATE TABLE {0}.owed (rows INTEGER NOT NULL);
 )";
 
 constexpr const char* kLogSuffix = "-wal";
@@ -67,6 +70,12 @@ fs::path Followed(const fs::path& file) {
   return missing ? file : named;
 }
 
+// Which changes whenever another program changes the tables.
+std::int64_t SchemaVersion(Database& database) {
+  Statement version = database.Query("PRAGMA schema_version");
+  return version.Next() ? version.Integer(0) : 0;
+}
+
 bool FitsAFloat(double value) {
   return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
@@ -76,7 +85,7 @@ struct Entries {
   StringMap<KeyValueStore::Value> values;
   std::set<std::string> dropped;  // the keys of values that do not match their types
   std::int64_t rows = 0;
-  bool malformed = false;  // the file fails its check, so that what reads of it is all there is
+  bool malformed = false;  // it fails a check of its structure or its shape: what reads is all
 };
 
 // The type is the index within the variant. None for a value that does not match its type.
@@ -114,11 +123,21 @@ std::optional<KeyValueStore::Value> ReadValue(const Statement& row,
 // is as sound as a row of one that passes: each row of `entry` that reads is kept. A table that
 // cannot be read to its end keeps the rows before the one that failed, in the order of their keys:
 // each record stands for itself, and one that is lost takes its default, with or without the rest.
-Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) {
+// A file that holds more than `tables` fails too, and only the rows of its own table are read, so
+// that nothing of another program's runs: its view may never end.
+Entries ReadEntries(Database& database, std::string_view tables,
+                    const KeyValueStore::TypeOfKey& typeOf) {
   Entries entries{.malformed = !database.IsIntact()};
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
     if (entries.malformed) throw DatabaseError("it is malformed", true);
     return entries;
+  }
+  if (!HoldsOnly(database, tables)) {
+    LogWarning("it holds more than the game's tables");
+    entries.malformed = true;
+    constexpr const char* kOurTable =
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entry' COLLATE NOCASE";
+    if (!database.Query(kOurTable).Next()) return entries;
   }
   Statement row = database.Query("SELECT key, type, value FROM entry");
   try {
@@ -140,7 +159,7 @@ Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) 
 StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
                                          const KeyValueStore::TypeOfKey& typeOf) {
   Database database(file, Database::eAccess::Inspect);
-  Entries entries = ReadEntries(database, typeOf);
+  Entries entries = ReadEntries(database, std::string(kTables) + kOwedMark, typeOf);
   if (entries.malformed) throw DatabaseError("it is malformed", true);
   if (!entries.dropped.empty()) throw DatabaseError("it holds values of the wrong types", true);
   Statement mark = database.Query("SELECT rows FROM owed");
@@ -206,7 +225,7 @@ void SqliteStore::Load() {
   for (const Database::eAccess way : ways) {
     try {
       Database database(_file, way);
-      Entries entries = ReadEntries(database, _typeOf);
+      Entries entries = ReadEntries(database, kTables, _typeOf);
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
       malformed = entries.malformed;
@@ -362,8 +381,8 @@ void SqliteStore::KeepOwed() {
     {
       Database owed(part);
       owed.Run("BEGIN");
-      owed.RunScript(kMakeTable);
-      owed.RunScript(kMakeOwedMark);
+      owed.RunScript(fmt::format(kTables, "main").c_str());
+      owed.RunScript(fmt::format(kOwedMark, "main").c_str());
       for (const auto& [key, value] : _values) Put(owed, key, value);
       owed.Run("INSERT INTO owed VALUES (?)", static_cast<std::int64_t>(_values.size()));
       owed.Run("COMMIT");
@@ -433,8 +452,17 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   _giveUpAt = std::chrono::steady_clock::now() + patience;
   if (!_database) {
     _database.emplace(_file).SetPatience([this] { return _giveUpAt; });
+    _shapeKnown.reset();
+  }
+  // Another program may have added to the file since it was read: its trigger might undo every
+  // write. Once it is set aside, everything is written afresh, and nothing is lost.
+  if (const std::int64_t version = SchemaVersion(*_database); version != _shapeKnown) {
+    if (!HoldsOnly(*_database, kTables)) {
+      throw DatabaseError("it holds more than the game's tables", /*damaged=*/true);
+    }
     _database->RunScript(kSetUp);
-    _database->RunScript(kMakeTable);
+    _database->RunScript(fmt::format(kTables, "main").c_str());
+    _shapeKnown = SchemaVersion(*_database);
   }
 
   // What was owed is forgotten once this holds it, so this must outlast a cut of the power.

@@ -22,6 +22,19 @@ using enum KeyValueStore::eTrouble;
 namespace fs = std::filesystem;
 using Values = StringMap<KeyValueStore::Value>;
 
+// Another program's view that never ends, in the place of the table.
+constexpr const char* kEndlessView = R"(
+  CREATE VIEW entry (key, type, value) AS
+    WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT 'k' || i, 0, i FROM n;
+)";
+
+// Fails a test that does not end within its time, rather than let it fill the memory.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds) { alarm(seconds); }
+  ~Watchdog() { alarm(0); }
+};
+
 // Runs `act` in a process of its own, which it must kill.
 bool IsKilled(const std::function<void()>& act) {
   const pid_t child = fork();
@@ -76,7 +89,7 @@ class SqliteStoreTest : public testing::Test {
       store.Set("gold", 1);
       store.Set("level", 3);
     }
-    Database(folder / kFile).Run(sql);
+    Database(folder / kFile).RunScript(sql);
     return folder.Read(kFile);
   }
 
@@ -171,6 +184,63 @@ TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgre
   EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
   EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1-wal"));
   EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+}
+
+// Another program's trigger would undo every write, and its view would never end.
+TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTableHolds) {
+  const Watchdog watchdog(60);
+  const Values all{{"gold", 1}, {"level", 3}};
+  struct Case {
+    const char* name;
+    std::string sql;
+    Values kept;
+  };
+  const Case cases[] = {
+      {"a trigger that undoes every write",
+       "CREATE TRIGGER undo AFTER INSERT ON entry BEGIN DELETE FROM entry WHERE key = new.key; END",
+       all},
+      {"an index", "CREATE INDEX by_value ON entry (value)", all},
+      {"another table", "CREATE TABLE note (text); INSERT INTO note VALUES ('hello')", all},
+      {"a view that never ends in the place of the table",
+       std::string("DROP TABLE entry;") + kEndlessView,
+       {}},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    const std::string before = Tamper(trial.sql.c_str());
+    {
+      SqliteStore store(folder.path());
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      EXPECT_EQ(store.values(), trial.kept);
+      store.Set("gold", 6);
+    }
+    const fs::path aside = folder / "progress.db.damaged-1";
+    EXPECT_TRUE(fs::exists(aside) && folder.Read(aside.filename().string()) == before) << "no copy";
+    Values after = trial.kept;
+    after["gold"] = 6;
+    EXPECT_EQ(Held(folder / kFile), after);
+    Database fresh(folder / kFile, Database::eAccess::Inspect);
+    Statement schema = fresh.Query("SELECT group_concat(type || ' ' || name) FROM sqlite_schema");
+    EXPECT_TRUE(schema.Next() && schema.Bytes(0) == "table entry");
+    EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+  }
+}
+
+TEST_F(SqliteStoreTest, SetsAsideAFileToWhichATriggerIsAddedWhileItPlaysAndLosesNoWrite) {
+  SqliteStore store(folder.path());
+  store.Set("level", 3);
+  store.Commit();
+  Database(folder / kFile)
+      .Run(
+          "CREATE TRIGGER undo AFTER INSERT ON entry BEGIN DELETE FROM entry WHERE key = new.key; "
+          "END");
+  store.Set("gold", 6);
+  store.Commit();
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(Held(folder / kFile), (Values{{"gold", 6}, {"level", 3}}));
+  EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
 }
 
 TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
@@ -393,6 +463,7 @@ TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
 
 // What a database viewer leaves there as it opens the file, and what is ours but not all there.
 TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesTheProgressAsItWas) {
+  const Watchdog watchdog(60);
   {
     SqliteStore store(folder.path(), TypeOf);
     store.Set("gold", 18000);
@@ -424,6 +495,11 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
       {"ours, a row short", tampered("DELETE FROM entry WHERE key = 'gold'")},
       {"ours, with a long under a key of an int",
        tampered("UPDATE entry SET type = 1, value = 4611686018427387904 WHERE key = 'gold'")},
+      {"ours, with a trigger",
+       tampered("CREATE TRIGGER undo AFTER INSERT ON entry BEGIN SELECT 1; END")},
+      {"a mark beside a view that never ends",
+       made(std::string("CREATE TABLE owed (rows INTEGER); INSERT INTO owed VALUES (2);") +
+            kEndlessView)},
   };
   for (const Case& trial : cases) {
     SCOPED_TRACE(trial.name);
