@@ -85,7 +85,8 @@ struct Entries {
   StringMap<KeyValueStore::Value> values;
   std::set<std::string> dropped;  // the keys of values that do not match their types
   std::int64_t rows = 0;
-  bool malformed = false;  // it fails a check of its structure or its shape: what reads is all
+  // It fails SQLite's check, or holds more than our tables, so what reads of it is all there is.
+  bool malformed = false;
 };
 
 // The type is the index within the variant. None for a value that does not match its type.
