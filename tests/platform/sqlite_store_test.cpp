@@ -201,6 +201,14 @@ TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTa
        all},
       {"an index", "CREATE INDEX by_value ON entry (value)", all},
       {"another table", "CREATE TABLE note (text); INSERT INTO note VALUES ('hello')", all},
+      {"our table made again, with a check that refuses a gold of 6", R"(
+         CREATE TABLE copy (key TEXT PRIMARY KEY, type INTEGER, value CHECK (value < 5))
+           WITHOUT ROWID;
+         INSERT INTO copy SELECT * FROM entry;
+         DROP TABLE entry;
+         ALTER TABLE copy RENAME TO entry;
+       )",
+       all},
       {"a view that never ends in the place of the table",
        std::string("DROP TABLE entry;") + kEndlessView,
        {}},
