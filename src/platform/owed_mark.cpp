@@ -1,5 +1,6 @@
 #include "platform/owed_mark.h"
 
+#include <fmt/core.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -12,11 +13,6 @@
 
 namespace lumenwick {
 namespace {
-
-// The one table that the progress keeps beside its entries, with one row.
-constexpr const char* kMakeTakenIn = R"(
-  CREATE TABLE IF NOT EXISTS taken_in (owed INTEGER NOT NULL);
-)";
 
 // Each entry as its key, a zero byte that no key holds, its type and its value's bytes.
 void Append(std::string& text, const std::string& key, const KeyValueStore::Value& value) {
@@ -63,7 +59,7 @@ std::optional<std::int64_t> TakenIn(Database& progress) {
 }
 
 void MarkTakenIn(Database& progress, std::int64_t mark) {
-  progress.RunScript(kMakeTakenIn);
+  progress.RunScript(fmt::format(kTakenInTable, "main").c_str());
   progress.Run("DELETE FROM taken_in");
   progress.Run("INSERT INTO taken_in VALUES (?)", mark);
 }

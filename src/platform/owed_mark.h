@@ -9,6 +9,12 @@
 
 namespace lumenwick {
 
+// The one table that the progress keeps beside its entries, in the schema that "{0}" names, with
+// one row once it has taken in a file of what was owed.
+inline constexpr const char* kTakenInTable = R"(
+  CREATE TABLE IF NOT EXISTS {0}.taken_in (owed INTEGER NOT NULL);
+)";
+
 // A digest of the values, the same in whatever order they come. It stands for the file's contents
 // rather than for the file, so that a copy of it, or a file set back from a backup, counts as the
 // one that was taken in.

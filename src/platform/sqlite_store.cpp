@@ -1,6 +1,7 @@
 #include "platform/sqlite_store.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 
 #include "engine/log.h"
 #include "platform/damaged_file.h"
+#include "platform/database_shape.h"
+#include "platform/durable_copy.h"
 #include "platform/owed_mark.h"
 #include "platform/write_ahead_log.h"
 
@@ -27,16 +30,21 @@ constexpr const char* kSetUp = R"(
   PRAGMA synchronous = NORMAL;
 )";
 
-// Also the table of the file of what is owed, which is written whole under another name and then
-// renamed, so that it is there entire or not at all: its own journal is gone once it is written.
-constexpr const char* kMakeTable = R"(
-  CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
+// The game's tables, in the schema named: a file that holds anything else is damaged. Also those
+// of the file of what is owed, which is written whole under another name and then renamed, so that
+// it is there entire or not at all: its own journal is gone once it is written.
+constexpr const char* kTables = R"(
+  CREATE TABLE IF NOT EXISTS {0}.entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
 )";
 
 // The mark of a file of what is owed that holds all of it, made in the transaction of its rows.
-constexpr const char* kMakeOwedMark = R"(
-  CREATE TABLE owed (rows INTEGER NOT NULL);
+constexpr const char* kOwedMark = R"(
+  CREATE TABLE {0}.owed (rows INTEGER NOT NULL);
 )";
+
+// Those that a profile may hold: the game's, and the mark of the last file of what was owed that it
+// took in.
+std::string ProfileTables() { return std::string(kTables) + kTakenInTable; }
 
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kPartSuffix = ".part";
@@ -67,6 +75,12 @@ fs::path Followed(const fs::path& file) {
   return missing ? file : named;
 }
 
+// Which changes whenever another program changes the tables.
+std::int64_t SchemaVersion(Database& database) {
+  Statement version = database.Query("PRAGMA schema_version");
+  return version.Next() ? version.Integer(0) : 0;
+}
+
 bool FitsAFloat(double value) {
   return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
@@ -76,16 +90,9 @@ struct Entries {
   StringMap<KeyValueStore::Value> values;
   std::set<std::string> dropped;  // the keys of values that do not match their types
   std::int64_t rows = 0;
-  bool malformed = false;  // the file fails its check, so that what reads of it is all there is
+  // It fails SQLite's check, or holds more than our tables, so what reads of it is all there is.
+  bool malformed = false;
 };
-
-// Its copy is whole once the call is over, whatever happens to the power after it.
-void CopyDurably(const fs::path& from, const fs::path& to, std::error_code& error) {
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  if (error) return;
-  const Descriptor copy(open(to.c_str(), O_RDONLY | O_CLOEXEC));
-  if (copy.get() < 0 || fsync(copy.get()) != 0) error.assign(errno, std::generic_category());
-}
 
 // The type is the index within the variant. None for a value that does not match its type.
 std::optional<KeyValueStore::Value> ReadStoredValue(const Statement& row) {
@@ -122,11 +129,21 @@ std::optional<KeyValueStore::Value> ReadValue(const Statement& row,
 // is as sound as a row of one that passes: each row of `entry` that reads is kept. A table that
 // cannot be read to its end keeps the rows before the one that failed, in the order of their keys:
 // each record stands for itself, and one that is lost takes its default, with or without the rest.
-Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) {
+// A file that holds more than `tables` fails too, and only the rows of its own table are read, so
+// that nothing of another program's runs: its view may never end.
+Entries ReadEntries(Database& database, std::string_view tables,
+                    const KeyValueStore::TypeOfKey& typeOf) {
   Entries entries{.malformed = !database.IsIntact()};
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
     if (entries.malformed) throw DatabaseError("it is malformed", true);
     return entries;
+  }
+  if (!HoldsOnly(database, tables)) {
+    LogWarning("it holds more than the game's tables");
+    entries.malformed = true;
+    constexpr const char* kOurTable =
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entry' COLLATE NOCASE";
+    if (!database.Query(kOurTable).Next()) return entries;
   }
   Statement row = database.Query("SELECT key, type, value FROM entry");
   try {
@@ -148,7 +165,7 @@ Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) 
 StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
                                          const KeyValueStore::TypeOfKey& typeOf) {
   Database database(file, Database::eAccess::Inspect);
-  Entries entries = ReadEntries(database, typeOf);
+  Entries entries = ReadEntries(database, std::string(kTables) + kOwedMark, typeOf);
   if (entries.malformed) throw DatabaseError("it is malformed", true);
   if (!entries.dropped.empty()) throw DatabaseError("it holds values of the wrong types", true);
   Statement mark = database.Query("SELECT rows FROM owed");
@@ -212,7 +229,7 @@ void SqliteStore::Load() {
   for (const Database::eAccess way : ways) {
     try {
       Database database(_file, way);
-      Entries entries = ReadEntries(database, _typeOf);
+      Entries entries = ReadEntries(database, ProfileTables(), _typeOf);
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
       malformed = entries.malformed;
@@ -277,13 +294,9 @@ void SqliteStore::KeepACopy() {
       Contents(log) != Contents(aside + kLogSuffix)) {
     aside = AsideName(_file, number).string();
     std::error_code error;
-    fs::copy_file(_file, aside, error);
-    if (!error && HoldsSomething(log)) fs::copy_file(log, aside + kLogSuffix, error);
+    CopyWithLog(_file, aside, error);
     if (error) {
       if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
-      std::error_code ignored;  // a part of a copy, on a full disk, would only take a number
-      fs::remove(aside + kLogSuffix, ignored);
-      fs::remove(aside, ignored);
       return;
     }
   }
@@ -382,8 +395,8 @@ void SqliteStore::KeepOwed() {
     {
       Database owed(part);
       owed.Run("BEGIN");
-      owed.RunScript(kMakeTable);
-      owed.RunScript(kMakeOwedMark);
+      owed.RunScript(fmt::format(kTables, "main").c_str());
+      owed.RunScript(fmt::format(kOwedMark, "main").c_str());
       for (const auto& [key, value] : _values) Put(owed, key, value);
       owed.Run("INSERT INTO owed VALUES (?)", static_cast<std::int64_t>(_values.size()));
       owed.Run("COMMIT");
@@ -414,10 +427,11 @@ void SqliteStore::ForgetOwed() {
   fsync(_folder.get());  // or a cut of the power might bring it back, to be removed again
 }
 
-// For a file that starts afresh.
+// For a file that starts afresh: what was to be written of the values that these replace is not.
 void SqliteStore::WriteEverything() {
   _erased = true;
   _dropped.clear();
+  _changed.clear();
   for (const auto& [key, value] : _values) _changed.insert(key);
 }
 
@@ -456,8 +470,17 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   _giveUpAt = std::chrono::steady_clock::now() + patience;
   if (!_database) {
     _database.emplace(_file).SetPatience([this] { return _giveUpAt; });
+    _shapeKnown.reset();
+  }
+  // Another program may have added to the file since it was read: its trigger might undo every
+  // write. Once it is set aside, everything is written afresh, and nothing is lost.
+  if (const std::int64_t version = SchemaVersion(*_database); version != _shapeKnown) {
+    if (!HoldsOnly(*_database, ProfileTables())) {
+      throw DatabaseError("it holds more than the game's tables", /*damaged=*/true);
+    }
     _database->RunScript(kSetUp);
-    _database->RunScript(kMakeTable);
+    _database->RunScript(fmt::format(kTables, "main").c_str());
+    _shapeKnown = SchemaVersion(*_database);
   }
 
   // What was owed is forgotten once this holds it, so this must outlast a cut of the power.

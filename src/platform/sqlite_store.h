@@ -59,6 +59,7 @@ class SqliteStore final : public KeyValueStore {
   ProgressLock _lock;
   std::optional<Database> _database;
   std::chrono::steady_clock::time_point _giveUpAt;  // of the write under way, on a lock
+  std::optional<std::int64_t> _shapeKnown;  // the version of its tables, once they prove ours
 
   std::set<std::string> _changed;
   std::set<std::string> _dropped;  // found holding a value that no key of ours can have

@@ -24,6 +24,19 @@ using enum KeyValueStore::eTrouble;
 namespace fs = std::filesystem;
 using Values = StringMap<KeyValueStore::Value>;
 
+// Another program's view that never ends, in the place of the table.
+constexpr const char* kEndlessView = R"(
+  CREATE VIEW entry (key, type, value) AS
+    WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT 'k' || i, 0, i FROM n;
+)";
+
+// Fails a test that does not end within its time, rather than let it fill the memory.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds) { alarm(seconds); }
+  ~Watchdog() { alarm(0); }
+};
+
 // Runs `act` in a process of its own, which it must kill.
 bool IsKilled(const std::function<void()>& act) {
   const pid_t child = fork();
@@ -108,7 +121,7 @@ class SqliteStoreTest : public testing::Test {
       store.Set("gold", 1);
       store.Set("level", 3);
     }
-    Database(folder / kFile).Run(sql);
+    Database(folder / kFile).RunScript(sql);
     return folder.Read(kFile);
   }
 
@@ -203,6 +216,71 @@ TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgre
   EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
   EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1-wal"));
   EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+}
+
+// Another program's trigger would undo every write, and its view would never end.
+TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTableHolds) {
+  const Watchdog watchdog(60);
+  const Values all{{"gold", 1}, {"level", 3}};
+  struct Case {
+    const char* name;
+    std::string sql;
+    Values kept;
+  };
+  const Case cases[] = {
+      {"a trigger that undoes every write",
+       "CREATE TRIGGER undo AFTER INSERT ON entry BEGIN DELETE FROM entry WHERE key = new.key; END",
+       all},
+      {"an index", "CREATE INDEX by_value ON entry (value)", all},
+      {"another table", "CREATE TABLE note (text); INSERT INTO note VALUES ('hello')", all},
+      {"our table made again, with a check that refuses a gold of 6", R"(
+         CREATE TABLE copy (key TEXT PRIMARY KEY, type INTEGER, value CHECK (value < 5))
+           WITHOUT ROWID;
+         INSERT INTO copy SELECT * FROM entry;
+         DROP TABLE entry;
+         ALTER TABLE copy RENAME TO entry;
+       )",
+       all},
+      {"a view that never ends in the place of the table",
+       std::string("DROP TABLE entry;") + kEndlessView,
+       {}},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    const std::string before = Tamper(trial.sql.c_str());
+    {
+      SqliteStore store(folder.path());
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      EXPECT_EQ(store.values(), trial.kept);
+      store.Set("gold", 6);
+    }
+    const fs::path aside = folder / "progress.db.damaged-1";
+    EXPECT_TRUE(fs::exists(aside) && folder.Read(aside.filename().string()) == before) << "no copy";
+    Values after = trial.kept;
+    after["gold"] = 6;
+    EXPECT_EQ(Held(folder / kFile), after);
+    Database fresh(folder / kFile, Database::eAccess::Inspect);
+    Statement schema = fresh.Query("SELECT group_concat(type || ' ' || name) FROM sqlite_schema");
+    EXPECT_TRUE(schema.Next() && schema.Bytes(0) == "table entry");
+    EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+  }
+}
+
+TEST_F(SqliteStoreTest, SetsAsideAFileToWhichATriggerIsAddedWhileItPlaysAndLosesNoWrite) {
+  SqliteStore store(folder.path());
+  store.Set("level", 3);
+  store.Commit();
+  Database(folder / kFile)
+      .Run(
+          "CREATE TRIGGER undo AFTER INSERT ON entry BEGIN DELETE FROM entry WHERE key = new.key; "
+          "END");
+  store.Set("gold", 6);
+  store.Commit();
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(Held(folder / kFile), (Values{{"gold", 6}, {"level", 3}}));
+  EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
 }
 
 TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
@@ -425,6 +503,7 @@ TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
 
 // What a database viewer leaves there as it opens the file, and what is ours but not all there.
 TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesTheProgressAsItWas) {
+  const Watchdog watchdog(60);
   {
     SqliteStore store(folder.path(), TypeOf);
     store.Set("gold", 18000);
@@ -456,6 +535,11 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
       {"ours, a row short", tampered("DELETE FROM entry WHERE key = 'gold'")},
       {"ours, with a long under a key of an int",
        tampered("UPDATE entry SET type = 1, value = 4611686018427387904 WHERE key = 'gold'")},
+      {"ours, with a trigger",
+       tampered("CREATE TRIGGER undo AFTER INSERT ON entry BEGIN SELECT 1; END")},
+      {"a mark beside a view that never ends",
+       made(std::string("CREATE TABLE owed (rows INTEGER); INSERT INTO owed VALUES (2);") +
+            kEndlessView)},
   };
   for (const Case& trial : cases) {
     SCOPED_TRACE(trial.name);
@@ -551,6 +635,33 @@ TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder)
   EXPECT_EQ(Stored("total_played"), 2);
   EXPECT_EQ(Held(copy), (Values{{"gold", 5}, {"total_played", 1}}));
   EXPECT_TRUE(fs::exists(folder / "progress.db.before-owed.damaged-1/kept"));
+}
+
+// The rows that still read of a damaged file were to be written afresh when what was owed, which
+// lacks one of them, took their place.
+TEST_F(SqliteStoreTest, TakesInWhatIsOwedOverADamagedFileThatHoldsAKeyThatItLacks) {
+  constexpr std::size_t kLeaf = 4096;  // the second page, the table's only one
+  constexpr std::size_t kFragmentedBytes = 7;
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    store.Set("gold", 18000);
+    store.Set("total_played", 63);
+  }
+  Owe(64);
+  Database(folder / kFile).Run("INSERT INTO entry VALUES ('aaa_extra', 0, 1)");
+  std::string bytes = folder.Read(kFile);
+  ASSERT_EQ(bytes.size(), 2 * kLeaf);
+  bytes[kLeaf + kFragmentedBytes] += 4;  // which fails the file's check, while every row reads
+  folder.Write(kFile, bytes);
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_EQ(store.TakeTrouble(), Deferred);
+    EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 64}}));
+  }
+  EXPECT_EQ(Held(folder / kFile), (Values{{"gold", 18000}, {"total_played", 64}}));
+  EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "not kept as it was";
+  EXPECT_FALSE(fs::exists(folder / kOwed));
 }
 
 // A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
@@ -674,6 +785,54 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
     }
     EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
     EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
+  }
+}
+
+// The copy of a file found damaged, and of its log, is there whole or not at all, wherever a kill
+// stops it: a copy cut short would take the number of the whole one that the next start makes.
+TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileWholeOrNotAtAllWhenKilled) {
+  constexpr int kSkins = 4000;
+  constexpr int kPlays = 60;
+  {
+    SqliteStore store(folder.path());
+    for (int skin = 0; skin < kSkins; ++skin) store.Set(fmt::format("ownedchrskin{:04}", skin), 1);
+  }
+  if (const pid_t game = fork(); game == 0) {
+    SqliteStore store(folder.path());
+    for (int play = 1; play <= kPlays; ++play) {
+      store.Set(fmt::format("ownedchrskin{:04}", play * kSkins / kPlays), 2);
+      store.Commit();
+    }
+    _exit(0);  // and the log is left as it was
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  std::string log = folder.Read("progress.db-wal");
+  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
+  folder.Write("progress.db-wal", log);
+  const std::string file = folder.Read(kFile);
+  constexpr std::size_t kLogIndex = 32768;  // the first file that a start makes, and may not cut
+  ASSERT_GT(file.size(), 2 * kLogIndex);
+  ASSERT_GT(log.size(), 2 * file.size());
+  for (const std::size_t moment : {file.size() / 2, file.size() + log.size() / 4}) {
+    SCOPED_TRACE(fmt::format("killed as a file grows past {} bytes", moment));
+    const CopyOf profile(folder);
+    ASSERT_TRUE(IsKilled([&] {
+      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+      const rlimit full{moment, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &full);
+      const SqliteStore store(profile.path());
+    }));
+    using Copy = std::pair<const char*, const std::string*>;
+    for (const auto& [name, bytes] :
+         {Copy{"progress.db.damaged-1", &file}, Copy{"progress.db.damaged-1-wal", &log}}) {
+      EXPECT_TRUE(!fs::exists(profile / name) || profile.Read(name) == *bytes) << name << " cut";
+    }
+    SqliteStore store(profile.path());
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_TRUE(profile.Read("progress.db.damaged-1") == file);
+    EXPECT_TRUE(profile.Read("progress.db.damaged-1-wal") == log);
+    EXPECT_FALSE(fs::exists(profile / "progress.db.damaged-2"));
   }
 }
 
