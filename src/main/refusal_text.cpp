@@ -16,7 +16,8 @@ using enum DataFolderRefused::eCause;
 constexpr std::pair<DataFolderRefused::eCause, std::string_view> kCauses[] = {
     {NotAFolder, "datadirnotafolder"}, {CannotBeMade, "datadircannotbemade"},
     {NoFile, "datadirnofile"},         {Unfollowed, "datadirunfollowed"},
-    {TooLong, "datadirtoolong"},
+    {TooLong, "datadirtoolong"},       {InUse, "datadirinuse"},
+    {Unlockable, "datadirunlockable"},
 };
 
 std::string_view CauseOf(DataFolderRefused::eCause cause) {

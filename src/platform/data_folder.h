@@ -20,6 +20,8 @@ class DataFolderRefused : public FatalError {
     NoFile,        // nothing can be written in it
     Unfollowed,    // a link or a parent on its path cannot be followed
     TooLong,       // for the files that the store opens there
+    InUse,         // another game is playing on the progress there
+    Unlockable,    // so that a second game could play on it unseen
   };
 
   DataFolderRefused(eCause cause, std::filesystem::path folder, const std::string& line)

@@ -1,11 +1,13 @@
 #include "platform/progress_lock.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 
 #include <cerrno>
 
 #include "engine/log.h"
+#include "platform/data_folder.h"
 
 namespace lumenwick {
 namespace {
@@ -45,12 +47,16 @@ int OpenLock(const fs::path& lock) {
 ProgressLock::ProgressLock(const fs::path& file)
     : _file(Followed(file)), _held(OpenLock(_file.string() + kSuffix)) {
   if (_held.get() >= 0 && flock(_held.get(), LOCK_EX | LOCK_NB) == 0) return;
+  using enum DataFolderRefused::eCause;
   const std::error_code cause(errno, std::generic_category());
   if (cause == std::errc::operation_would_block) {
-    throw FatalError("another game is already running on the progress in {}", _file.string());
+    throw DataFolderRefused(
+        InUse, _file.parent_path(),
+        fmt::format("another game is already running on the progress in {}", _file.string()));
   }
-  throw FatalError("cannot lock the progress in {} against a second game ({})", _file.string(),
-                   cause.message());
+  throw DataFolderRefused(Unlockable, _file.parent_path(),
+                          fmt::format("cannot lock the progress in {} against a second game ({})",
+                                      _file.string(), cause.message()));
 }
 
 }  // namespace lumenwick

@@ -16,7 +16,7 @@ class ProgressLock {
  public:
   static constexpr const char* kSuffix = ".lock";
 
-  // Throws FatalError when another game holds the lock, or when it cannot be taken at all: a game
+  // Throws DataFolderRefused when another game holds the lock, or when it cannot be taken at all: a game
   // that went on without it might lose the plays of another to its own.
   explicit ProgressLock(const std::filesystem::path& file);
 

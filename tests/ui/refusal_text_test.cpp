@@ -17,6 +17,7 @@ TEST(RefusalText, TellsTheCauseInThePlayersLanguageOrTheTerminalsLine) {
                                   "datadirrefused,not in {0}: {1},{0} 안 됨: {1},{0} だめ: {1}\n"
                                   "datadirnofile,no file,파일 없음,ファイルなし\n"
                                   "datadirtoolong,{0} > {1},{0} > {1} 바이트,{0} > {1} バイト\n"
+                                  "datadirinuse,in use,사용 중,使用中\n"
                                   "datadirnone,no folder/nset HOME,폴더 없음,フォルダなし\n",
                                   "text"));
   const Assets assets(folder.path());
@@ -35,6 +36,9 @@ TEST(RefusalText, TellsTheCauseInThePlayersLanguageOrTheTerminalsLine) {
        "fr",
        "not in locked: no file"},
       {tooLong, "ja", "deep だめ: 5000 > 424 バイト"},
+      {{InUse, "shared", "another game is already running on the progress in shared"},
+       "ja",
+       "shared だめ: 使用中"},
       {{None, "", "no folder"}, "en", "no folder\nset HOME"},
       // A cause that the texts lack.
       {{NotAFolder, "file", "cannot keep progress in file: it is not a folder"},
