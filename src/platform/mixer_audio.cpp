@@ -38,6 +38,7 @@ struct Effect {
   Handle<Mix_Chunk, Mix_FreeChunk> chunk;
   std::string name;  // for as long as the mixer runs
   bool signal = false;
+  bool dips = false;  // the music, under it
 };
 
 // By asset. Music is decoded as it plays.
@@ -90,7 +91,8 @@ class MixerSource final : public AudioSource {
     return {.samples = reinterpret_cast<const std::int16_t*>(effect.chunk->abuf),
             .frames = static_cast<int>(effect.chunk->alen) / frameBytes,
             .signal = effect.signal,
-            .name = effect.name};
+            .name = effect.name,
+            .dips = effect.dips};
   }
 
   const Clips& _clips;
@@ -148,7 +150,8 @@ class MixerAudio final : public Audio {
         Effect& effect = _clips.sounds[clip.asset];
         effect.chunk.reset(loaded(Mix_LoadWAV(file.c_str())));
         effect.name = clip.name;
-        effect.signal = clip.kind == AudioClip::eKind::Signal;
+        effect.signal = clip.IsSignal();
+        effect.dips = clip.kind == AudioClip::eKind::Signal;
       }
     }
   }

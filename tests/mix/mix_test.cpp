@@ -293,8 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Mix, HeroFiring,
 // The rare effects that tell the player something, as the packer marked them.
 std::vector<AudioClip> Signals(const Assets& assets) {
   std::vector<AudioClip> signals = LoadAudioClips(assets);
-  std::erase_if(signals,
-                [](const AudioClip& clip) { return clip.kind != AudioClip::eKind::Signal; });
+  std::erase_if(signals, [](const AudioClip& clip) { return !clip.IsSignal(); });
   return signals;
 }
 
@@ -321,7 +320,11 @@ double Apart(const Record& record, const Record& reference, float scale, std::in
 
 class SignalsOverTune : public testing::TestWithParam<const char*> {};
 
-// Each signal in turn, 3 s apart, over a whole tune. The music is the mix without the effects.
+// LU: how far a loud signal stands over the tune by itself, so that the music need not dip.
+constexpr double kLoudOver = 6;
+
+// Each signal in turn, 3 s apart, over a whole tune: too far apart to make a run. The music is the
+// mix without the effects.
 TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
   const std::string tune = GetParam();
   const std::string name = "signals-over-" + tune;
@@ -370,9 +373,19 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
     quiet = start + length;
 
     // Untouched to the bit before, down to the floor within the attack, held while it sounds
-    // within its hold, and back.
-    const std::int64_t held = start + std::min(frames(MusicDip::kHold), length);
+    // within its hold, and back. A loud signal leaves the music as it is, and stands well over it
+    // by itself over the 400 ms from its start.
     EXPECT_LE(Apart(music, undipped, 1, calm, start), 1);
+    if (signals[s].kind == AudioClip::eKind::LoudSignal) {
+      const auto loudness = [&](const Record& record) {
+        return record.Between(1.0 * start / Record::kRate, 1.0 * start / Record::kRate + 0.4)
+            .Hear()
+            .momentary;
+      };
+      EXPECT_GE(loudness(signalsAlone) - loudness(music), kLoudOver);
+      continue;
+    }
+    const std::int64_t held = start + std::min(frames(MusicDip::kHold), length);
     EXPECT_LE(
         Apart(music, undipped, MusicDip::Floor(), start + frames(MusicDip::kAttack) + 1, held), 2);
     calm = held + frames(MusicDip::kRelease) + 1;

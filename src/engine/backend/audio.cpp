@@ -22,7 +22,8 @@ std::vector<AudioClip> LoadAudioClips(const Assets& assets) {
   };
   constexpr Kind kKinds[] = {{"music", AudioClip::eKind::Music},
                              {"sound", AudioClip::eKind::Sound},
-                             {"signal", AudioClip::eKind::Signal}};
+                             {"signal", AudioClip::eKind::Signal},
+                             {"loudsignal", AudioClip::eKind::LoudSignal}};
   std::vector<AudioClip> clips;
   for (std::string kind; list >> kind;) {
     AudioClip& clip = clips.emplace_back();

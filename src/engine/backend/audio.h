@@ -11,8 +11,10 @@ class Assets;
 
 struct AudioClip {
   // A signal is an effect that tells the player something that matters, rarely: the music dips
-  // under it.
-  enum class eKind { Music, Sound, Signal };
+  // under it, unless it is a loud one, which stands over the music by itself.
+  enum class eKind { Music, Sound, Signal, LoudSignal };
+
+  bool IsSignal() const { return kind == eKind::Signal || kind == eKind::LoudSignal; }
 
   eKind kind;
   std::string name;
