@@ -377,10 +377,9 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
     // by itself over the 400 ms from its start.
     EXPECT_LE(Apart(music, undipped, 1, calm, start), 1);
     if (signals[s].kind == AudioClip::eKind::LoudSignal) {
-      const auto loudness = [&](const Record& record) {
-        return record.Between(1.0 * start / Record::kRate, 1.0 * start / Record::kRate + 0.4)
-            .Hear()
-            .momentary;
+      const double from = 1.0 * start / Record::kRate;
+      const auto loudness = [from](const Record& record) {
+        return record.Between(from, from + 0.4).Hear().momentary;
       };
       EXPECT_GE(loudness(signalsAlone) - loudness(music), kLoudOver);
       continue;
