@@ -1,7 +1,6 @@
 #include "platform/sqlite_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "engine/log.h"
 #include "platform/damaged_file.h"
+#include "platform/owed_mark.h"
 #include "platform/write_ahead_log.h"
 
 namespace lumenwick {
@@ -46,6 +46,7 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, ignored);
 }
 
+// None for a folder that can be written but not read: what is renamed in it then goes unsynced.
 int OpenFolder(const fs::path& folder) {
   std::error_code ignored;  // the first write fails with it
   fs::create_directories(folder, ignored);
@@ -170,10 +171,8 @@ SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
     : _file(Followed(folder / kFileName)),
       _owed(folder / kOwedName),
       _typeOf(std::move(typeOf)),
-      _folderLock(OpenFolder(folder)) {
-  if (flock(_folderLock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw FatalError("another game is already running on the data folder {}", folder.string());
-  }
+      _folder(OpenFolder(folder)),
+      _lock(folder / kFileName) {
   if (Exists(_file)) Load();
   TakeInOwed();
   TryToWrite(kPatience);  // so that no frame has to wait for the file to be set up
@@ -217,6 +216,7 @@ void SqliteStore::Load() {
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
       malformed = entries.malformed;
+      _takenIn = TakenIn(database);
       _unread = false;
       break;
     } catch (const DatabaseError& error) {
@@ -321,6 +321,15 @@ void SqliteStore::TakeInOwed() {
     }
     return Report(eTrouble::NotTakenIn);
   }
+  // One that stayed where it could not be removed once the file held it is never taken in again,
+  // over the plays since.
+  const std::int64_t mark = OwedMark(owed);
+  if (mark == _takenIn) {
+    LogWarning("{} has been taken in already: it is only removed", _owed.string());
+    _owedTaken = true;
+    return;
+  }
+  _takenIn = mark;
   LogWarning("taking in the progress that the last run kept in {}", _owed.string());
   // A start that died after it wrote what was owed, but before it forgot it, finds the file holding
   // it already, and its copy holding what came before.
@@ -358,7 +367,7 @@ void SqliteStore::KeepWhatOwedReplaces() {
     fs::remove(copyLog + kPartSuffix, ignored);
     return;
   }
-  fsync(_folderLock.get());  // before the file is written over
+  fsync(_folder.get());  // before the file is written over
   LogWarning("{} as it was before what was owed is kept as {}", _file.string(), copy);
   _replacedCopyDue = false;
 }
@@ -381,7 +390,7 @@ void SqliteStore::KeepOwed() {
     }
     fs::rename(part, _owed, error);
     if (error) throw DatabaseError(error.message(), false);
-    fsync(_folderLock.get());
+    fsync(_folder.get());
   } catch (const DatabaseError& failed) {
     LogError("cannot save to {}, nor keep this run's progress in {}: {}", _file.string(),
              _owed.string(), failed.what());
@@ -392,13 +401,17 @@ void SqliteStore::KeepOwed() {
              _file.string(), _owed.string());
 }
 
-// Once the file holds it.
+// Once the file holds it, and its mark. One that cannot be removed, as a file that another user
+// made in a folder that lets each user remove only their own, stays where it is.
 void SqliteStore::ForgetOwed() {
+  _owedTaken = false;
   std::error_code error;
   fs::remove(_owed, error);
-  if (error) return;
-  fsync(_folderLock.get());  // or a cut of the power might bring it back, to be taken in again
-  _owedTaken = false;
+  if (error) {
+    return LogWarning("cannot remove {}, which has been taken in: {}", _owed.string(),
+                      error.message());
+  }
+  fsync(_folder.get());  // or a cut of the power might bring it back, to be removed again
 }
 
 // For a file that starts afresh.
@@ -434,7 +447,7 @@ void SqliteStore::TryToWrite(std::chrono::milliseconds patience) {
       _framesUntilRetry = kFramesBetweenRetries;
       if (std::exchange(_failing, true)) return;
       LogWarning("cannot save to {}: {}", _file.string(), error.what());
-      return Report(eTrouble::Unwritable);
+      return Report(error.inUse ? eTrouble::InUse : eTrouble::Unwritable);
     }
   }
 }
@@ -453,6 +466,8 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
+  // A file that starts afresh keeps the mark of the one that it replaces.
+  if (_takenIn && (_owedTaken || _erased)) MarkTakenIn(*_database, *_takenIn);
   _database->Run("COMMIT");
   if (_owedTaken) _database->RunScript(kSetUp);  // back to the usual
 

@@ -8,6 +8,7 @@
 #include "engine/backend/key_value_store.h"
 #include "platform/database.h"
 #include "platform/descriptor.h"
+#include "platform/progress_lock.h"
 
 namespace lumenwick {
 
@@ -25,8 +26,9 @@ class SqliteStore final : public KeyValueStore {
   static constexpr std::chrono::milliseconds kPatience{30};
   static constexpr std::chrono::milliseconds kPatienceAtQuit{1000};
 
-  // Throws FatalError when another store has the folder. A value that does not have the type that
-  // `typeOf` gives its key is damaged.
+  // Throws FatalError when another store uses the file, by whatever path, or when the lock that
+  // keeps others off it cannot be taken. A value that does not have the type that `typeOf` gives
+  // its key is damaged.
   explicit SqliteStore(const std::filesystem::path& folder, TypeOfKey typeOf = {});
   ~SqliteStore() override;  // NOLINT(bugprone-exception-escape)
 
@@ -53,7 +55,8 @@ class SqliteStore final : public KeyValueStore {
   std::filesystem::path _file;
   std::filesystem::path _owed;
   TypeOfKey _typeOf;
-  Descriptor _folderLock;
+  Descriptor _folder;  // to make what is renamed in it last
+  ProgressLock _lock;
   std::optional<Database> _database;
   std::chrono::steady_clock::time_point _giveUpAt;  // of the write under way, on a lock
 
@@ -66,6 +69,7 @@ class SqliteStore final : public KeyValueStore {
   bool _damageKnown = false;      // rather than a write that a crash may have cut short
   bool _replacedCopyDue = false;  // of the file, before what was owed is written over it
   bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
+  std::optional<std::int64_t> _takenIn;  // the mark of the last file of what was owed taken in
   bool _checkpointDue = false;
   bool _failing = false;
   int _framesUntilRetry = 0;

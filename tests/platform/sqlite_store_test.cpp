@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -33,6 +35,36 @@ bool IsKilled(const std::function<void()>& act) {
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
+
+// While it lives, this thread opens files as a user without privilege would, so that the modes of
+// folders bind a test run by root too. That user owns all that `folder` holds but `theirs`, and may
+// pass through `folder`, which remains another's.
+class AsAPlainUser {
+ public:
+  static constexpr uid_t kNobody = 65534;
+
+  explicit AsAPlainUser(const fs::path& folder, const std::vector<fs::path>& theirs = {})
+      : _root(geteuid() == 0) {
+    if (!_root) return;
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (std::ranges::find(theirs, entry.path()) != theirs.end()) continue;
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+  }
+  AsAPlainUser(const AsAPlainUser&) = delete;
+  AsAPlainUser& operator=(const AsAPlainUser&) = delete;
+  ~AsAPlainUser() {
+    if (!_root) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+
+ private:
+  bool _root;
+};
 
 class SqliteStoreTest : public testing::Test {
  protected:
@@ -182,7 +214,7 @@ TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
   intruder.Run("BEGIN IMMEDIATE");
   store.Set("gold", 5);
   play();
-  EXPECT_EQ(store.TakeTrouble(), Unwritable);
+  EXPECT_EQ(store.TakeTrouble(), InUse) << "the folder can be written to, and the disk has room";
   EXPECT_EQ(store.TakeTrouble(), std::nullopt);
   EXPECT_EQ(store.Get("gold", 0), 5);
 
@@ -466,6 +498,36 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
       1);
 }
 
+// A file of what was owed that stays once it is taken in, here one that another user made in a
+// folder that lets each user remove only their own, is taken in once: every later run plays on from
+// the run before it, and so does the run after one that found the file damaged and started afresh.
+TEST_F(SqliteStoreTest, TakesInWhatIsOwedOnceThoughItCannotBeRemoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a file that the game cannot remove";
+  SqliteStore(folder.path(), TypeOf).Set("gold", 5);
+  Owe(63);
+  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  const AsAPlainUser plain(folder.path(), {folder / kOwed});
+  int played = 63;
+  for (const int plays : {19, 12, 7}) {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), played == 63 ? std::optional(Deferred) : std::nullopt);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+    EXPECT_EQ(store.Get("total_played", 0), played);
+    store.Set("total_played", played += plays);
+  }
+  ASSERT_TRUE(fs::exists(folder / kOwed)) << "the folder let it go";
+  EXPECT_EQ(Held(folder / SqliteStore::kBeforeOwedName), (Values{{"gold", 5}}));
+
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    Database(folder / kFile).Run("ALTER TABLE entry ADD COLUMN note");  // so it refuses every write
+    store.Set("total_played", ++played);
+    store.Commit();
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+  }
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).Get("total_played", 0), played);
+}
+
 // The copy of what the newest take-in replaced is the only one kept, so it must not be lost to a
 // disk too full for the next one, nor stop every save when a folder has its name.
 TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder) {
@@ -721,9 +783,52 @@ TEST_F(SqliteStoreTest, LeavesNothingInTheLogAfterACheckpoint) {
   EXPECT_EQ(row.Integer(0), 8);
 }
 
-TEST_F(SqliteStoreTest, RefusesAFolderThatIsInUse) {
-  const SqliteStore first(folder.path());
-  EXPECT_THROW(SqliteStore{folder.path()}, FatalError);
+// Two games on one progress file would each write over the plays of the other, so the second is
+// refused, however it reaches the file; once the first has gone, it starts.
+TEST_F(SqliteStoreTest, RefusesASecondGameOnTheSameProgressWhateverPathReachesIt) {
+  const fs::path profile = folder / "profile";
+  const fs::path other = folder / "other";
+  const auto linkTheFile = [&] {
+    fs::create_directories(other);
+    fs::create_symlink(profile / kFile, other / kFile);
+  };
+  struct Case {
+    const char* name;
+    fs::path first;
+    fs::path second;
+    std::function<void()> make = [] {};
+    bool plain = false;  // run as a user whom the modes of folders bind
+  };
+  const Case cases[] = {
+      {"the same folder", profile, profile},
+      {"a relative path", profile, fs::relative(profile)},
+      {"a linked folder", profile, other, [&] { fs::create_symlink(profile, other); }},
+      {"a link to the file", profile, other, linkTheFile},
+      {"a link to a file that is yet to be made", other, profile, linkTheFile},
+      {"a file that the first sets aside and starts afresh", profile, profile,
+       [&] { folder.Write("profile/progress.db", "This was never a database at all."); }},
+      {"a folder that can be written but not read", profile, profile,
+       [&] { fs::permissions(profile, fs::perms::owner_write | fs::perms::owner_exec); }, true},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    fs::create_directories(profile);
+    trial.make();
+    std::optional<AsAPlainUser> plain;
+    if (trial.plain) plain.emplace(folder.path());
+    {
+      const SqliteStore first(trial.first);
+      try {
+        const SqliteStore second(trial.second);
+        ADD_FAILURE() << "a second game started";
+      } catch (const FatalError& refused) {
+        EXPECT_THAT(refused.what(), testing::HasSubstr("already running"));
+      }
+    }
+    EXPECT_NO_THROW(SqliteStore{trial.second});
+    fs::permissions(profile, fs::perms::owner_all);  // so that it can be cleared
+  }
 }
 
 }  // namespace
