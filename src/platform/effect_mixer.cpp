@@ -7,11 +7,9 @@
 namespace lumenwick {
 namespace {
 
-// What the dip is told of a frame, as bits: a signal begins, some signal is within its hold, and
-// one that dips the music is.
+// What the dip is told of a frame, as bits: a signal begins, and some signal is within its hold.
 constexpr char kBegins = 1;
 constexpr char kHeld = 2;
-constexpr char kDipped = 4;
 
 }  // namespace
 
@@ -122,9 +120,8 @@ void EffectMixer::Mix(std::int16_t* stream, int frames, const Parts& parts) {
   };
   for (int f = 0; f < frames; ++f) {
     const char signalled = _signalled[f];
-    const float dip = _dip.Next({.begins = (signalled & kBegins) != 0,
-                                 .held = (signalled & kHeld) != 0,
-                                 .dipped = (signalled & kDipped) != 0});
+    const float dip =
+        _dip.Next({.begins = (signalled & kBegins) != 0, .held = (signalled & kHeld) != 0});
     for (size_t i = static_cast<size_t>(f) * _channels; i < static_cast<size_t>(f + 1) * _channels;
          ++i) {
       // Where nothing dips, the music passes as it came, to the bit.
@@ -167,7 +164,7 @@ void EffectMixer::MixSource(Source& source, int frames, std::vector<Start>* star
         }
         if (voice.sounded < hold) {
           ++voice.sounded;
-          signalled = static_cast<char>(signalled | (voice.sound.dips ? kHeld | kDipped : kHeld));
+          signalled = static_cast<char>(signalled | kHeld);
         }
       }
       const bool over = ++voice.frame == voice.sound.frames;

@@ -29,9 +29,8 @@ class EffectMixer {
   struct Sound {
     const std::int16_t* samples = nullptr;
     int frames = 0;
-    bool signal = false;  // logged, and recorded with the signals
+    bool signal = false;  // the music dips under it
     std::string_view name;
-    bool dips = true;  // a signal: the music dips under it, unless it stands over it by itself
   };
 
   // A signal that began to sound, at a frame of the buffer.
@@ -102,7 +101,7 @@ class EffectMixer {
   std::vector<float> _gain;       // of a source, by frame of the buffer
   std::vector<float> _sum;        // of every source, by sample of the buffer
   std::vector<float> _signalSum;  // of the signals
-  std::vector<char> _signalled;   // by frame: which signals are within their hold
+  std::vector<char> _signalled;   // by frame: a signal begins, some signal is within its hold
 };
 
 }  // namespace lumenwick

@@ -38,7 +38,6 @@ struct Effect {
   Handle<Mix_Chunk, Mix_FreeChunk> chunk;
   std::string name;  // for as long as the mixer runs
   bool signal = false;
-  bool dips = false;  // the music, under it
 };
 
 // By asset. Music is decoded as it plays.
@@ -91,8 +90,7 @@ class MixerSource final : public AudioSource {
     return {.samples = reinterpret_cast<const std::int16_t*>(effect.chunk->abuf),
             .frames = static_cast<int>(effect.chunk->alen) / frameBytes,
             .signal = effect.signal,
-            .name = effect.name,
-            .dips = effect.dips};
+            .name = effect.name};
   }
 
   const Clips& _clips;
@@ -150,8 +148,7 @@ class MixerAudio final : public Audio {
         Effect& effect = _clips.sounds[clip.asset];
         effect.chunk.reset(loaded(Mix_LoadWAV(file.c_str())));
         effect.name = clip.name;
-        effect.signal = clip.IsSignal();
-        effect.dips = clip.kind == AudioClip::eKind::Signal;
+        effect.signal = clip.kind == AudioClip::eKind::Signal;
       }
     }
   }

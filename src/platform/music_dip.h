@@ -24,10 +24,8 @@ class MusicDip {
   // Seconds from one signal's start. A signal that begins within them, once the hold of the one
   // before is over, follows close on it: the music was coming back or had just come back, and to
   // let it go again after each would saw the tune at the pace of the signals. So from then on the
-  // music, once it is down, stays down until this long after the last of them has begun. The
-  // hero's hits on hard, 2 s apart and more, make no run; the level-ups of the result page, a
-  // second apart, would. A loud signal, which stands over the music by itself, takes the music
-  // down in no run, but counts in one.
+  // music stays down until this long after the last of them has begun. The hero's hits on hard,
+  // 2 s apart and more, make no run; the level-ups of the result page, a second apart, do.
   static constexpr float kRun = 1.5f;
 
   static float Floor() { return std::pow(10.0f, kDepth / 20); }  // as a gain
@@ -40,7 +38,6 @@ class MusicDip {
   struct Frame {
     bool begins = false;  // a signal sounds for the first time
     bool held = false;    // some signal is within its hold
-    bool dipped = false;  // some signal that dips the music is
   };
 
   // The gain of the next frame. Exactly 1 while no signal has sounded for a while.
@@ -53,7 +50,7 @@ class MusicDip {
       ++_sinceBegan;
     }
     _held = signals.held;
-    const bool down = signals.dipped || (_down && _lingers && _sinceBegan <= run);
+    const bool down = signals.held || (_lingers && _sinceBegan <= run);
     if (down != _down) {
       _down = down;
       _gain.To(down ? Floor() : 1, (down ? kAttack : kRelease) * _rate);

@@ -295,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Mix, HeroFiring,
 // The rare effects that tell the player something, as the packer marked them.
 std::vector<AudioClip> Signals(const Assets& assets) {
   std::vector<AudioClip> signals = LoadAudioClips(assets);
-  std::erase_if(signals, [](const AudioClip& clip) { return !clip.IsSignal(); });
+  std::erase_if(signals,
+                [](const AudioClip& clip) { return clip.kind != AudioClip::eKind::Signal; });
   return signals;
 }
 
@@ -321,9 +322,6 @@ double Apart(const Record& record, const Record& reference, float scale, std::in
 }
 
 class SignalsOverTune : public testing::TestWithParam<const char*> {};
-
-// LU: how far a loud signal stands over the tune by itself, so that the music need not dip.
-constexpr double kLoudOver = 6;
 
 // Each signal in turn, 3 s apart, over a whole tune: too far apart to make a run. The music is the
 // mix without the effects.
@@ -375,18 +373,9 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
     quiet = start + length;
 
     // Untouched to the bit before, down to the floor within the attack, held while it sounds
-    // within its hold, and back. A loud signal leaves the music as it is, and stands well over it
-    // by itself over the 400 ms from its start.
-    EXPECT_LE(Apart(music, undipped, 1, calm, start), 1);
-    if (signals[s].kind == AudioClip::eKind::LoudSignal) {
-      const double from = 1.0 * start / Record::kRate;
-      const auto loudness = [from](const Record& record) {
-        return record.Between(from, from + 0.4).Hear().momentary;
-      };
-      EXPECT_GE(loudness(signalsAlone) - loudness(music), kLoudOver);
-      continue;
-    }
+    // within its hold, and back.
     const std::int64_t held = start + std::min(frames(MusicDip::kHold), length);
+    EXPECT_LE(Apart(music, undipped, 1, calm, start), 1);
     EXPECT_LE(
         Apart(music, undipped, MusicDip::Floor(), start + frames(MusicDip::kAttack) + 1, held), 2);
     calm = held + frames(MusicDip::kRelease) + 1;

@@ -43,21 +43,18 @@ TEST_F(Audio, FaultyScoresAndRecipesAreReportedWithTheirLines) {
                   "sounds/bad.txt:1: \"sine\" is not a number", StartsWith("sounds/bad.txt:2: "),
                   "sounds/bad.txt:3: the peak must be below 0 dB",
                   "sounds/bad.txt:4: unknown step \"stir\"",
-                  "sounds/bad.txt:5: \"signal\" stands alone on its line, or with \"loud\"",
+                  "sounds/bad.txt:5: \"signal\" stands alone on its line",
                   "sounds/empty.txt:1: the recipe has no layer"));
 }
 
-// The game dips the music under a signal, unless it is loud, so the list of clips says which
-// effects are which.
+// The game dips the music under a signal, so the list of clips says which effects are.
 TEST_F(Audio, ASignalIsMarkedInTheListOfClips) {
   const std::string layer = "layer 0 synth 0.1 sine 440\n";
   Write("sounds/alarm.txt", "# rings\nsignal\n" + layer);
-  Write("sounds/fanfare.txt", "signal loud\n" + layer);
   Write("sounds/tick.txt", layer);
   Rebuild();
   EXPECT_THAT(ReadFile(Assets() / "audio.txt"),
               testing::AllOf(testing::HasSubstr("signal alarm sounds/alarm.wav 0.1"),
-                             testing::HasSubstr("loudsignal fanfare sounds/fanfare.wav 0.1"),
                              testing::HasSubstr("sound tick sounds/tick.wav 0.1")));
 }
 

@@ -195,12 +195,11 @@ std::vector<float> Paced(const std::vector<std::pair<float, EffectMixer::Sound>>
 }
 
 // Signals a second apart: the first two are two dips, as the mixer cannot know that the second is
-// coming, and from then on the music stays down until the run is over. A loud signal leaves the
-// music as it is, but counts in a run; signals farther apart than a run are dips of their own.
+// coming, and from then on the music stays down until the run is over. Signals farther apart than
+// a run are dips of their own.
 TEST(EffectMixer, KeepsTheMusicDownThroughARunOfSignals) {
   const std::vector<std::int16_t> silence(kRate / 4, 0);  // shorter than the hold
   const EffectMixer::Sound dips = Signal(silence);
-  const EffectMixer::Sound loud{silence.data(), kRate / 4, true, "loud", false};
   const float floor = MusicDip::Floor();
   const auto at = [](float seconds) { return static_cast<int>(seconds * kRate); };
   const auto highest = [](const std::vector<float>& gain, float from, float to) {
@@ -213,10 +212,6 @@ TEST(EffectMixer, KeepsTheMusicDownThroughARunOfSignals) {
   EXPECT_GT(run[at(0.9f)], floor + 0.3f);
   EXPECT_NEAR(highest(run, afterAttack, 3 + MusicDip::kRun), floor, 1e-3f);
   EXPECT_EQ(run[at(3 + MusicDip::kRun + MusicDip::kRelease + 0.01f)], 1);
-
-  const std::vector<float> afterLoud = Paced({{0, loud}, {1, dips}, {2, dips}}, 5);
-  EXPECT_EQ(*std::min_element(afterLoud.begin(), afterLoud.begin() + at(1)), 1);
-  EXPECT_NEAR(highest(afterLoud, afterAttack, 2 + MusicDip::kRun), floor, 1e-3f);
 
   const std::vector<float> apart = Paced({{0, dips}, {1 + MusicDip::kRun, dips}}, 4);
   EXPECT_EQ(apart[at(1 + MusicDip::kRun - 0.01f)], 1);

@@ -22,8 +22,7 @@ std::vector<AudioClip> LoadAudioClips(const Assets& assets) {
   };
   constexpr Kind kKinds[] = {{"music", AudioClip::eKind::Music},
                              {"sound", AudioClip::eKind::Sound},
-                             {"signal", AudioClip::eKind::Signal},
-                             {"loudsignal", AudioClip::eKind::LoudSignal}};
+                             {"signal", AudioClip::eKind::Signal}};
   std::vector<AudioClip> clips;
   for (std::string kind; list >> kind;) {
     AudioClip& clip = clips.emplace_back();

@@ -11,10 +11,8 @@ class Assets;
 
 struct AudioClip {
   // A signal is an effect that tells the player something that matters, rarely: the music dips
-  // under it, unless it is a loud one, which stands over the music by itself.
-  enum class eKind { Music, Sound, Signal, LoudSignal };
-
-  bool IsSignal() const { return kind == eKind::Signal || kind == eKind::LoudSignal; }
+  // under it.
+  enum class eKind { Music, Sound, Signal };
 
   eKind kind;
   std::string name;

@@ -22,10 +22,7 @@ constexpr ClipKind kSound{"sounds", ".txt", ".wav"};
 
 // The first word of the clip's line in audio.txt.
 const char* KindWord(const Tune&) { return "music"; }
-const char* KindWord(const Recipe& recipe) {
-  if (!recipe.Signal()) return "sound";
-  return recipe.Loud() ? "loudsignal" : "signal";
-}
+const char* KindWord(const Recipe& recipe) { return recipe.Signal() ? "signal" : "sound"; }
 
 struct IndexEntry {
   std::string kindAndName;

@@ -58,11 +58,8 @@ Recipe::Recipe(const fs::path& file, Problems& problems) {
 void Recipe::Read(const SourceLine& line) {
   const Command words = Words(line.text);
   if (!words.empty() && words[0] == "signal") {
-    if (words.size() > 2 || (words.size() == 2 && words[1] != "loud")) {
-      Fail(R"("signal" stands alone on its line, or with "loud")");
-    }
+    if (words.size() > 1) Fail(R"("signal" stands alone on its line)");
     _signal = true;
-    _loud = words.size() == 2;
     return;
   }
   if (words.size() < 2) Fail("\"{}\" is not a whole step", line.text);

@@ -15,10 +15,8 @@ class Recipe {
   Clip Render() const;
 
   // Marked by the step "signal": the effect tells the player something that matters, and the
-  // music dips under it; by "signal loud", one that stands over the music by itself, under which
-  // it does not dip.
+  // music dips under it.
   bool Signal() const { return _signal; }
-  bool Loud() const { return _loud; }
 
  private:
   struct Step {
@@ -32,7 +30,6 @@ class Recipe {
   double _peak = -6;        // decibels
   double _loopSeconds = 0;  // 0 for a sound that plays once
   bool _signal = false;
-  bool _loud = false;
 };
 
 }  // namespace lumenwick::pack
