@@ -5,6 +5,13 @@
 #include <limits>
 
 namespace lumenwick {
+namespace {
+
+// What the dip is told of a frame, as bits: a signal begins, and some signal is within its hold.
+constexpr char kBegins = 1;
+constexpr char kHeld = 2;
+
+}  // namespace
 
 void EffectMixer::FadeOut(Voice& voice, float frames) {
   voice.ends = true;
@@ -112,7 +119,9 @@ void EffectMixer::Mix(std::int16_t* stream, int frames, const Parts& parts) {
         std::clamp<float>(std::round(sample), Limits::min(), Limits::max()));
   };
   for (int f = 0; f < frames; ++f) {
-    const float dip = _dip.Next(_signalled[f] != 0);
+    const char signalled = _signalled[f];
+    const float dip =
+        _dip.Next({.begins = (signalled & kBegins) != 0, .held = (signalled & kHeld) != 0});
     for (size_t i = static_cast<size_t>(f) * _channels; i < static_cast<size_t>(f + 1) * _channels;
          ++i) {
       // Where nothing dips, the music passes as it came, to the bit.
@@ -148,10 +157,14 @@ void EffectMixer::MixSource(Source& source, int frames, std::vector<Start>* star
       if (voice.sound.signal && gain > 0) {
         float* signal = _signalSum.data() + static_cast<size_t>(f) * _channels;
         for (int c = 0; c < _channels; ++c) signal[c] += gain * static_cast<float>(in[c]);
-        if (voice.sounded == 0 && starts) starts->push_back({f, voice.sound.name});
+        char& signalled = _signalled[f];
+        if (voice.sounded == 0) {
+          signalled = static_cast<char>(signalled | kBegins);
+          if (starts) starts->push_back({f, voice.sound.name});
+        }
         if (voice.sounded < hold) {
           ++voice.sounded;
-          _signalled[f] = 1;
+          signalled = static_cast<char>(signalled | kHeld);
         }
       }
       const bool over = ++voice.frame == voice.sound.frames;

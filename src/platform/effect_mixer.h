@@ -101,7 +101,7 @@ class EffectMixer {
   std::vector<float> _gain;       // of a source, by frame of the buffer
   std::vector<float> _sum;        // of every source, by sample of the buffer
   std::vector<float> _signalSum;  // of the signals
-  std::vector<char> _signalled;   // by frame: some signal is within its hold
+  std::vector<char> _signalled;   // by frame: a signal begins, some signal is within its hold
 };
 
 }  // namespace lumenwick

@@ -179,6 +179,55 @@ TEST(FightHearing, CountsWhatSoundsWhereTheMusicStopsApart) {
   EXPECT_THAT(fight.signals.at("killed").margins, IsEmpty());
 }
 
+// The music's gain under signals that start a second apart from 2 s on: down to half in 10 ms at
+// each, and back up over the half second after its first half second, or held down until
+// `heldTo` once the second has come.
+double Dipped(int signals, double heldTo, double time) {
+  double gain = 1;
+  for (int s = 0; s < signals && time >= 2 + s; ++s) {
+    const double since = time - 2 - s;
+    gain = std::min(gain, since < 0.01 ? 1 - 50 * since : std::max(0.5, since));
+  }
+  if (time > 3.01) gain = std::min(gain, std::max(0.5, time - heldTo + 0.5));
+  return std::min(gain, 1.0);
+}
+
+// Signals 2 kHz over the music at 440 Hz, a second apart: a dip let go between each saws the tune,
+// and fails; one held from the second on does not. Two alone can only be two dips, which are told
+// but are no pump.
+TEST(FightHearing, FindsTheMusicPumpingUnderARunOfSignals) {
+  struct Run {
+    int signals;
+    double heldTo;
+    const char* fault;
+    size_t close;
+    size_t inRuns;
+  };
+  const Run runs[] = {
+      {4, 0, "the music pumps: it rises 4.", 3, 2}, {4, 5.5, "", 3, 2}, {2, 0, "", 1, 0}};
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.signals);
+    Made made{run.fault, [&](double time) {
+                return Dipped(run.signals, run.heldTo, time) * Tone(440, 0.1, time);
+              }};
+    made.signals = [&](double time) {
+      double sum = 0;
+      for (int s = 0; s < run.signals; ++s) sum += Burst(2 + s, 2.3 + s, 2000, 0.2)(time);
+      return sum;
+    };
+    made.log.clear();
+    for (int s = 0; s < run.signals; ++s) made.log.emplace_back(2 + s, "levelup");
+    const FightHearing fight = made.Hear();
+    if (*run.fault == '\0') {
+      EXPECT_THAT(fight.Faults(), IsEmpty());
+    } else {
+      EXPECT_THAT(fight.Faults(), ElementsAre(HasSubstr(run.fault)));
+    }
+    EXPECT_EQ(fight.rises.size(), run.close);
+    EXPECT_EQ(fight.runRises.size(), run.inRuns);
+  }
+}
+
 void Write(const std::filesystem::path& file, const Record& record) {
   std::string raw;
   for (const float sample : record.samples) {

@@ -323,7 +323,8 @@ double Apart(const Record& record, const Record& reference, float scale, std::in
 
 class SignalsOverTune : public testing::TestWithParam<const char*> {};
 
-// Each signal in turn, 3 s apart, over a whole tune. The music is the mix without the effects.
+// Each signal in turn, 3 s apart, over a whole tune: too far apart to make a run. The music is the
+// mix without the effects.
 TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
   const std::string tune = GetParam();
   const std::string name = "signals-over-" + tune;

@@ -176,6 +176,48 @@ TEST(EffectMixer, DipsNoDeeperForAPileOfSignals) {
   EXPECT_NEAR(lowest, std::pow(10.0f, MusicDip::kDepth / 20), 1e-3f);
 }
 
+// The music's gain over `seconds`, frame by frame, with each sound started at its time, in order.
+std::vector<float> Paced(const std::vector<std::pair<float, EffectMixer::Sound>>& starts,
+                         float seconds) {
+  EffectMixer mixer(kRate, 1);
+  const int source = mixer.AddSource();
+  std::vector<float> gain;
+  for (const auto& [at, sound] : starts) {
+    const int now = static_cast<int>(gain.size());
+    const std::vector<float> before = MusicGain(mixer, static_cast<int>(at * kRate) - now);
+    gain.insert(gain.end(), before.begin(), before.end());
+    mixer.Play(source, sound, false);
+  }
+  const std::vector<float> after =
+      MusicGain(mixer, static_cast<int>(seconds * kRate) - gain.size());
+  gain.insert(gain.end(), after.begin(), after.end());
+  return gain;
+}
+
+// Signals a second apart: the first two are two dips, as the mixer cannot know that the second is
+// coming, and from then on the music stays down until the run is over. Signals farther apart than
+// a run are dips of their own.
+TEST(EffectMixer, KeepsTheMusicDownThroughARunOfSignals) {
+  const std::vector<std::int16_t> silence(kRate / 4, 0);  // shorter than the hold
+  const EffectMixer::Sound dips = Signal(silence);
+  const float floor = MusicDip::Floor();
+  const auto at = [](float seconds) { return static_cast<int>(seconds * kRate); };
+  const auto highest = [](const std::vector<float>& gain, float from, float to) {
+    return *std::max_element(gain.begin() + static_cast<int>(from * kRate),
+                             gain.begin() + static_cast<int>(to * kRate));
+  };
+  const float afterAttack = 1 + 2 * MusicDip::kAttack;
+
+  const std::vector<float> run = Paced({{0, dips}, {1, dips}, {2, dips}, {3, dips}}, 6);
+  EXPECT_GT(run[at(0.9f)], floor + 0.3f);
+  EXPECT_NEAR(highest(run, afterAttack, 3 + MusicDip::kRun), floor, 1e-3f);
+  EXPECT_EQ(run[at(3 + MusicDip::kRun + MusicDip::kRelease + 0.01f)], 1);
+
+  const std::vector<float> apart = Paced({{0, dips}, {1 + MusicDip::kRun, dips}}, 4);
+  EXPECT_EQ(apart[at(1 + MusicDip::kRun - 0.01f)], 1);
+  EXPECT_EQ(apart[at(1 + MusicDip::kRun + 0.25f + MusicDip::kRelease + 0.01f)], 1);
+}
+
 // What is no signal, or a signal nobody hears, passes the music as it came and is not logged: a
 // muted one, and one stopped before a sample of it was heard, as the game pauses for a hint in
 // the frame in which the gauge fills.

@@ -42,6 +42,17 @@ constexpr std::int64_t kQuietBetween = kRate / 10;
 // holds back its first sound for longer than 4.3 ms. A start logged earlier than its sound would be
 // measured on what comes before it.
 constexpr std::int64_t kSoundsWithin = kRate / 100;
+// Two signals are close when the second starts this long after the first: soon enough that a dip
+// let go between them saws the tune, late enough that the music had time to rise.
+constexpr std::int64_t kCloseFrom = kRate * 8 / 10;
+constexpr std::int64_t kCloseTo = kRate * 3 / 2;
+// The music's rise between them runs from the 400 ms after the first one's first 100 ms (the dip
+// under it is down by then) to the 400 ms before the second.
+constexpr std::int64_t kDown = kRate / 10;
+constexpr std::int64_t kRiseWindow = kWindow;
+// What must have been heard of a start before it is measured, and kept from before it.
+constexpr std::int64_t kAfterStart = std::max(kWindow, kDown + kRiseWindow);
+constexpr std::int64_t kBeforeStart = kSettle + kRiseWindow;
 
 double Seconds(std::int64_t frame) { return static_cast<double>(frame) / kRate; }
 
@@ -63,6 +74,13 @@ std::vector<double> Sorted(std::vector<double> values) {
   return values;
 }
 
+double Mean(const std::vector<double>& values) {
+  if (values.empty()) return 0;
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return sum / static_cast<double>(values.size());
+}
+
 }  // namespace
 
 double SignalHearing::Worst() const {
@@ -82,6 +100,13 @@ double SignalHearing::Best() const {
 
 double SignalHearing::BandWorst() const {
   return bandMargins.empty() ? HUGE_VAL : std::ranges::min(bandMargins);
+}
+
+double FightHearing::Rise() const { return Mean(rises); }
+double FightHearing::Pump() const { return Mean(runRises); }
+
+double FightHearing::Steepest() const {
+  return runRises.empty() ? -HUGE_VAL : std::ranges::max(runRises);
 }
 
 std::vector<std::string> FightHearing::Faults() const {
@@ -123,6 +148,12 @@ std::vector<std::string> FightHearing::Faults() const {
           name, buried, kind.bandMargins.size(), kind.BandWorst(), kind.bandWorstAt,
           kind.bandWorstHertz));
     }
+  }
+  if (Pump() >= kMostPump) {
+    faults.push_back(fmt::format(
+        "the music pumps: it rises {:.1f} dB on average between {} pairs of close signals within "
+        "runs, the most {:.1f} dB before {:.2f} s",
+        Pump(), runRises.size(), Steepest(), steepestAt));
   }
   if (silentStarts > 0) {
     faults.push_back(fmt::format(
@@ -231,11 +262,12 @@ void FightEar::FindSounds(std::span<const float> signals) {
 // lets go of what the next one does not need.
 void FightEar::MeasureStarts(bool ended) {
   for (; _nextStart < _starts.size(); ++_nextStart) {
-    if (!ended && _starts[_nextStart].frame + kWindow > _frames) break;
+    if (!ended && _starts[_nextStart].frame + kAfterStart > _frames) break;
+    MeasureRise(_starts[_nextStart]);
     MeasureStart(_starts[_nextStart]);
   }
   const std::int64_t keep = _nextStart < _starts.size()
-                                ? std::min(_starts[_nextStart].frame - kSettle, _frames)
+                                ? std::min(_starts[_nextStart].frame - kBeforeStart, _frames)
                                 : _frames;
   if (keep <= _heldFrom) return;
   const auto drop = static_cast<std::ptrdiff_t>((keep - _heldFrom) * kChannels);
@@ -244,20 +276,49 @@ void FightEar::MeasureStarts(bool ended) {
   _heldFrom = keep;
 }
 
-// Past the record's end, the music and the signals are silent.
+// The frames from `from` to `to` of what is held, interleaved; silent past the record's ends.
+std::vector<float> FightEar::Held(const std::vector<float>& held, std::int64_t from,
+                                  std::int64_t to) const {
+  std::vector<float> frames(static_cast<size_t>(to - from) * kChannels, 0);
+  const std::int64_t first = std::max(from, _heldFrom);
+  const std::int64_t last = std::min(to, _frames);
+  if (last > first) {
+    std::copy_n(held.begin() + (first - _heldFrom) * kChannels, (last - first) * kChannels,
+                frames.begin() + (first - from) * kChannels);
+  }
+  return frames;
+}
+
+// The music's loudness from `from` to `to`, at most 3 s, settled on what comes before, in LUFS.
+double FightEar::MusicOver(std::int64_t from, std::int64_t to) const {
+  LoudnessMeter meter;
+  meter.Add(Held(_heldMusic, std::max<std::int64_t>(from - kSettle, 0), to));
+  return meter.Last(static_cast<unsigned long>((to - from) * 1000 / kRate));
+}
+
+// The music's rise since the start before, where that one was close.
+void FightEar::MeasureRise(const SignalStart& start) {
+  const double before = MusicOver(start.frame - kRiseWindow, start.frame);
+  const std::int64_t gap = start.frame - _lastStart;
+  const bool close = _lastStart >= 0 && gap >= kCloseFrom && gap <= kCloseTo;
+  if (close && before >= kSilence && _musicAfterLast >= kSilence) {
+    const double rise = before - _musicAfterLast;
+    _fight.rises.push_back(rise);
+    if (_lastInRun) {
+      if (rise > _fight.Steepest()) _fight.steepestAt = Seconds(start.frame);
+      _fight.runRises.push_back(rise);
+    }
+  }
+  _lastStart = start.frame;
+  _lastInRun = close;
+  _musicAfterLast = MusicOver(start.frame + kDown, start.frame + kDown + kRiseWindow);
+}
+
 void FightEar::MeasureStart(const SignalStart& start) {
   const std::int64_t from = std::max<std::int64_t>(start.frame - kSettle, 0);
   const std::int64_t to = start.frame + kWindow;
-  std::vector<float> music(static_cast<size_t>(to - from) * kChannels, 0);
-  std::vector<float> signals(music.size(), 0);
-  for (std::int64_t frame = std::max(from, _heldFrom); frame < std::min(to, _frames); ++frame) {
-    for (int channel = 0; channel < kChannels; ++channel) {
-      const auto held = static_cast<size_t>((frame - _heldFrom) * kChannels + channel);
-      const auto into = static_cast<size_t>((frame - from) * kChannels + channel);
-      music[into] = _heldMusic[held];
-      signals[into] = _heldSignals[held];
-    }
-  }
+  const std::vector<float> music = Held(_heldMusic, from, to);
+  const std::vector<float> signals = Held(_heldSignals, from, to);
   LoudnessMeter musicMeter, signalsMeter;
   musicMeter.Add(music);
   signalsMeter.Add(signals);

@@ -1,5 +1,6 @@
 // What a record of a play must hold: no clip, no click, each signal heard over the music at its
-// start, and the bed of frequent effects under the music wherever no signal sounds.
+// start, the bed of frequent effects under the music wherever no signal sounds, and a music that
+// does not pump under signals that follow each other.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +38,7 @@ struct FightHearing {
   static constexpr double kHighestPeak = -1;     // dBFS
   static constexpr double kLeastMargin = 3;      // LU: a signal over the music, the bed under it
   static constexpr double kLeastBandMargin = 0;  // dB: a signal over the music in its main band
+  static constexpr double kMostPump = 2;         // dB: the music's rise between close signals
 
   double seconds = 0;  // the record's length
   Hearing mix;
@@ -52,6 +54,20 @@ struct FightHearing {
   // it has not begun, or where the game stops it for a warning, a death or a clear.
   double unaccompanied = 0;
   std::map<std::string, SignalHearing> signals;  // by the effect's name
+
+  // Where two signals start close together, 0.8 to 1.5 s apart with none between them: how far
+  // the music rose from the 400 ms after the first one's first 100 ms to the 400 ms before the
+  // second, in dB, in order. Only where the music sounded over both.
+  std::vector<double> rises;
+  // Of those, the rises within a run of close signals: where the first of the two followed close
+  // on the one before it, too. The first two signals of a run can only be two dips, as nothing
+  // knows that the second is coming; from then on, a dip let go and taken again saws the tune at
+  // the pace of the signals. Where the dip holds, only the tune's own swell is left.
+  std::vector<double> runRises;
+  double steepestAt = 0;    // the second start of the pair in a run that rose the most, seconds
+  double Rise() const;      // the mean of the rises, in dB; 0 without close signals
+  double Pump() const;      // the mean of the rises within runs, in dB; 0 without
+  double Steepest() const;  // the most of those
 
   // Where the log of starts and the signals' record disagree: logged starts after which the signals
   // are silent for 10 ms, or over the whole 400 ms, and sounds of the signals after a silence with
@@ -86,6 +102,9 @@ class FightEar {
   void FindSounds(std::span<const float> signals);
   void MeasureStarts(bool ended);
   void MeasureStart(const SignalStart& start);
+  void MeasureRise(const SignalStart& start);
+  std::vector<float> Held(const std::vector<float>& held, std::int64_t from, std::int64_t to) const;
+  double MusicOver(std::int64_t from, std::int64_t to) const;
 
   FightHearing _fight;
   std::vector<SignalStart> _starts;
@@ -105,6 +124,11 @@ class FightEar {
   size_t _nextLogged = 0;         // the next start that no sound has yet reached
   std::int64_t _lastLogged = -1;  // the frame of the last start that one has
   std::int64_t _lastSound = -1;   // the last frame in which the signals sounded
+  // The last start measured, whether it followed close on the one before, and the music's
+  // loudness just after it, in LUFS.
+  std::int64_t _lastStart = -1;
+  bool _lastInRun = false;
+  double _musicAfterLast = -HUGE_VAL;
 };
 
 // The three records must be as long as each other.

@@ -38,11 +38,14 @@ void Hear(const std::string& file) {
   fmt::print(
       R"({{"seconds": {:.1f}, "integrated": {}, "short_term": {}, "effects_short_term": {}, )"
       R"("margin": {}, "margin_at": {:.1f}, "unaccompanied": {:.1f}, "peak": {}, )"
-      R"("clicks": {}, "signals": {{{}}}, "alone": {}}})"
+      R"("clicks": {}, "signals": {{{}}}, "alone": {}, "close_pairs": {}, "rise": {}, )"
+      R"("pairs_in_runs": {}, "pump": {}, "steepest_rise": {}, "steepest_rise_at": {:.2f}}})"
       "\n",
       fight.seconds, Figure(fight.mix.integrated), Figure(fight.mix.shortTerm),
       Figure(fight.effects.shortTerm), Figure(fight.margin), fight.marginAt, fight.unaccompanied,
-      Figure(fight.mix.peak), fight.mix.clicks, fmt::join(kinds, ", "), alone);
+      Figure(fight.mix.peak), fight.mix.clicks, fmt::join(kinds, ", "), alone, fight.rises.size(),
+      Figure(fight.Rise()), fight.runRises.size(), Figure(fight.Pump()), Figure(fight.Steepest()),
+      fight.steepestAt);
   const std::vector<std::string> faults = fight.Faults();
   if (faults.empty()) return;
   std::fflush(stdout);
@@ -59,7 +62,7 @@ void AddHearCommand(CLI::App& app) {
   CLI::App& hear = *app.add_subcommand(
       "hear",
       "Hears a record made with --sound, and fails on a clip, a click, a signal that the music "
-      "buries, or a bed of effects that is too loud");
+      "buries, a bed of effects that is too loud, or a music that pumps under close signals");
   hear.add_option("FILE", *file,
                   "The mix, with its effects, its signals and their log beside it "
                   "(FILE.effects.wav, FILE.signals.wav, FILE.signals.txt)")
