@@ -102,6 +102,7 @@ TEST_F(Tables, EnemiesAndBulletsDeriveTheirValuesAndKeepTheFirstOfAKey) {
 }
 
 TEST_F(Tables, ARowAskedForAgainIsTheOneTheTableNowHolds) {
+  ClearTables();  // which keep the first row of a key, and may hold an earlier test's
   const auto read = [](std::string_view rows) {
     BulletTable.Read(DataText::Of("bullet", "id\n" + std::string(rows)));
   };
