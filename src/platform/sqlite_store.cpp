@@ -46,6 +46,11 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, ignored);
 }
 
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code unknown;
+  return fs::is_regular_file(file, unknown) && fs::file_size(file, unknown) == 0 && !unknown;
+}
+
 int OpenFolder(const fs::path& folder) {
   std::error_code ignored;  // the first write fails with it
   fs::create_directories(folder, ignored);
@@ -75,6 +80,7 @@ struct Entries {
   StringMap<KeyValueStore::Value> values;
   std::set<std::string> dropped;  // the keys of values that do not match their types
   std::int64_t rows = 0;
+  std::int64_t generation = 0;  // that the header gives
   bool malformed = false;  // the file fails its check, so that what reads of it is all there is
 };
 
@@ -127,6 +133,9 @@ Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) 
     if (entries.malformed) throw DatabaseError("it is malformed", true);
     return entries;
   }
+  if (Statement header = database.Query("PRAGMA user_version"); header.Next()) {
+    entries.generation = header.Integer(0);
+  }
   Statement row = database.Query("SELECT key, type, value FROM entry");
   try {
     for (; row.Next(); ++entries.rows) {
@@ -169,21 +178,30 @@ void Put(Database& database, const std::string& key, const KeyValueStore::Value&
 SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
     : _file(Followed(folder / kFileName)),
       _owed(folder / kOwedName),
+      _kept(_file),
       _typeOf(std::move(typeOf)),
       _folderLock(OpenFolder(folder)) {
   if (flock(_folderLock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw FatalError("another game is already running on the data folder {}", folder.string());
   }
-  if (Exists(_file)) Load();
+  _keptMark = _kept.mark();
+  if (Exists(_file)) {
+    Load();
+  } else {
+    _keptMark.reset();  // the copy of a file that is gone, which the next quit replaces
+  }
   TakeInOwed();
   TryToWrite(kPatience);  // so that no frame has to wait for the file to be set up
 }
 
 // A lock that another program holds past the wait is no reason to lose the run.
 SqliteStore::~SqliteStore() {  // NOLINT(bugprone-exception-escape): no value is ever valueless
-  if (!HasChanges()) return;
-  TryToWrite(kPatienceAtQuit);
-  if (HasChanges() && !_unread) KeepOwed();
+  if (HasChanges()) TryToWrite(kPatienceAtQuit);
+  if (!HasChanges()) {
+    KeepTheProgress();
+  } else if (!_unread) {
+    KeepOwed();
+  }
 }
 
 void SqliteStore::Commit() {
@@ -205,6 +223,15 @@ void SqliteStore::Load() {
   const std::string log = _file.string() + kLogSuffix;
   // Nothing is left of a log that has been checkpointed and emptied, or that cannot be a file.
   const bool logEmpty = !HoldsSomething(log);
+  // A file that holds nothing has lost all that it held, unless it never held anything, as after a
+  // first start cut short, which leaves neither a log nor a kept copy. SQLite deletes the log of an
+  // empty file as it opens it, so the file goes aside with its log before anything opens it.
+  if (IsEmptyFile(_file) && (!logEmpty || _keptMark)) {
+    LogWarning("{} is empty", _file.string());
+    if (SetAside()) return MendFromKeptCopy();
+    _unread = true;
+    return Report(eTrouble::Unreadable);
+  }
   const eLogEnd logEnd = logEmpty ? eLogEnd::Whole : ExamineLog(log);
   std::vector<Database::eAccess> ways{Inspect, Private};
   if (logEmpty) ways.push_back(Frozen);  // which is blind to the log
@@ -217,6 +244,7 @@ void SqliteStore::Load() {
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
       malformed = entries.malformed;
+      _generation = entries.generation;
       _unread = false;
       break;
     } catch (const DatabaseError& error) {
@@ -224,7 +252,7 @@ void SqliteStore::Load() {
       _values.clear();
       _dropped.clear();
       _unread = true;
-      if (error.damaged && SetAside()) return;
+      if (error.damaged && SetAside()) return MendFromKeptCopy();
       // Another program's lock may hide a change that it is making.
       if (error.damaged || error.inUse) break;
     }
@@ -234,7 +262,7 @@ void SqliteStore::Load() {
   if (malformed) {
     LogWarning("{} is malformed: the {} values that still read are kept", _file.string(),
                _values.size());
-    if (SetAside()) return WriteEverything();
+    if (SetAside()) return MendFromKeptCopy();
     _values.clear();
     _dropped.clear();
     _unread = true;
@@ -249,8 +277,14 @@ void SqliteStore::Load() {
   // The checkpoint empties the log, so that the next start does not find it again.
   _checkpointDue = logEnd != eLogEnd::Whole;
   if (!_dropped.empty()) LogWarning("{} values of {} are damaged", _dropped.size(), _file.string());
-  _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty();
-  _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty();
+  // Until the file is written again it holds what its kept copy does, so that a value that differs
+  // is damage that SQLite's check cannot see.
+  const bool altered =
+      _keptMark && _generation == _keptMark->generation && DigestOf(_values) != _keptMark->digest;
+  if (altered) LogWarning("{} holds other values than the last quit left", _file.string());
+  _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty() || altered;
+  _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty() || altered;
+  if ((!_dropped.empty() || altered) && FillFromKeptCopy()) WriteEverything();
   if (_copyDue) KeepACopy();
 }
 
@@ -260,7 +294,40 @@ bool SqliteStore::SetAside() {
   LogWarning("the damaged store is kept as {}", aside->string());
   Report(eTrouble::Damaged);
   _unread = false;
+  _movedOn = false;  // the fresh file has yet to take this run's generation
   return true;
+}
+
+// Until the file is written again, its kept copy holds all of it; once it is, the rows that still
+// read are newer than the copy, which fills in only the keys that do not. Whether a value changed.
+bool SqliteStore::FillFromKeptCopy() {
+  if (!_keptMark) return false;
+  StringMap<Value> kept;
+  try {
+    kept = _kept.Read();
+  } catch (const DatabaseError& error) {
+    LogWarning("cannot fill in {} from {}: {}", _file.string(), _kept.path().string(),
+               error.what());
+    _keptMark.reset();  // so that the next quit makes it again
+    return false;
+  }
+  if (_generation == _keptMark->generation) {
+    const bool changed = _values != kept;
+    _values = std::move(kept);
+    LogWarning("{} is back as the last quit kept it", _file.string());
+    return changed;
+  }
+  std::size_t filled = 0;
+  for (const auto& [key, value] : kept) filled += _values.try_emplace(key, value).second;
+  LogWarning("{} values of {} are back as the last quit kept them", filled, _file.string());
+  return filled > 0;
+}
+
+// The fresh file in the place of one set aside starts with what of that still reads, and what the
+// kept copy holds of the rest.
+void SqliteStore::MendFromKeptCopy() {
+  FillFromKeptCopy();
+  WriteEverything();
 }
 
 // The values that did not match their types take their defaults, and what a damaged log held is
@@ -401,6 +468,17 @@ void SqliteStore::ForgetOwed() {
   _owedTaken = false;
 }
 
+// At a clean quit, with everything saved: the copy is made again once the file has moved on from
+// it. It costs the writing of every value, and a quit that cannot make it leaves the older one.
+void SqliteStore::KeepTheProgress() {
+  if (_unread || (_keptMark && _keptMark->generation == _generation)) return;
+  try {
+    _kept.Make(_values, _generation);
+  } catch (const DatabaseError& error) {
+    LogWarning("cannot keep a copy of {}: {}", _file.string(), error.what());
+  }
+}
+
 // For a file that starts afresh.
 void SqliteStore::WriteEverything() {
   _erased = true;
@@ -450,11 +528,20 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   // What was owed is forgotten once this holds it, so this must outlast a cut of the power.
   if (_owedTaken) _database->RunScript("PRAGMA synchronous = FULL");
   _database->Run("BEGIN IMMEDIATE");
+  // The first change of a run moves the file on from its kept copy, in the same transaction, so
+  // that a later start tells what changed since the copy from damage.
+  const bool movesOn = !_movedOn && HasChanges();
+  const std::int64_t generation = NextGeneration(_keptMark ? _keptMark->generation : _generation);
+  if (movesOn) _database->RunScript(fmt::format("PRAGMA user_version = {}", generation).c_str());
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
   _database->Run("COMMIT");
   if (_owedTaken) _database->RunScript(kSetUp);  // back to the usual
+  if (movesOn) {
+    _generation = generation;
+    _movedOn = true;
+  }
 
   _changed.clear();
   _dropped.clear();

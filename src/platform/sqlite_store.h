@@ -8,6 +8,7 @@
 #include "engine/backend/key_value_store.h"
 #include "platform/database.h"
 #include "platform/descriptor.h"
+#include "platform/kept_copy.h"
 
 namespace lumenwick {
 
@@ -39,11 +40,14 @@ class SqliteStore final : public KeyValueStore {
 
   void Load();
   bool SetAside();
+  bool FillFromKeptCopy();
+  void MendFromKeptCopy();
   void KeepACopy();
   void TakeInOwed();
   void KeepWhatOwedReplaces();
   void KeepOwed();
   void ForgetOwed();
+  void KeepTheProgress();
 
   bool HasChanges() const { return _erased || !_changed.empty() || !_dropped.empty(); }
   void WriteEverything();
@@ -52,6 +56,7 @@ class SqliteStore final : public KeyValueStore {
 
   std::filesystem::path _file;
   std::filesystem::path _owed;
+  KeptCopy _kept;
   TypeOfKey _typeOf;
   Descriptor _folderLock;
   std::optional<Database> _database;
@@ -67,6 +72,9 @@ class SqliteStore final : public KeyValueStore {
   bool _replacedCopyDue = false;  // of the file, before what was owed is written over it
   bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
   bool _checkpointDue = false;
+  std::optional<KeptMark> _keptMark;  // of the copy as it is on the disk
+  std::int64_t _generation = 0;  // of the file: it moves on from the copy at a run's first write
+  bool _movedOn = false;         // the file has this run's generation
   bool _failing = false;
   int _framesUntilRetry = 0;
 };

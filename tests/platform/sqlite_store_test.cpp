@@ -149,7 +149,7 @@ TEST_F(SqliteStoreTest, SetsEachDamagedFileAsideUntouched) {
     SqliteStore store(folder.path());
     EXPECT_EQ(store.TakeTrouble(), Damaged);
     EXPECT_EQ(store.TakeTrouble(), std::nullopt);
-    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(store.values(), (Values{{"gold", 5}}));  // as the last quit kept it
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_EQ(folder.Read(fmt::format("progress.db.damaged-{}", i + 1)), damaged[i]);
@@ -293,6 +293,7 @@ TEST_F(SqliteStoreTest, AValueOfTheWrongTypeAloneTakesItsDefault) {
       UPDATE entry SET type = 1, value = 9223372036854775807 WHERE key = 'best';
     )");
   }
+  fs::remove(folder / "progress.db.kept");  // which would bring back every value
   const std::string before = folder.Read(kFile);
   {
     SqliteStore store(folder.path());
@@ -323,7 +324,7 @@ TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileOnceThereIsRoomAndWritesNothin
   EXPECT_EQ(store.TakeTrouble(), Damaged);
   EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
   EXPECT_EQ(Stored("level"), 3);
-  EXPECT_EQ(Database(folder / kFile).Query("SELECT 1 FROM entry WHERE key = 'gold'").Next(), false);
+  EXPECT_EQ(Stored(), 1);  // as the last quit kept it
 }
 
 TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStarts) {
@@ -334,7 +335,7 @@ TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStart
   for (int start = 0; start < 3; ++start) {
     SqliteStore store(folder.path());
     EXPECT_EQ(store.TakeTrouble(), Damaged);
-    EXPECT_EQ(store.Get("gold", 0), 0);
+    EXPECT_EQ(store.Get("gold", 0), 1);  // as the last quit kept it
   }
   EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
   EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
