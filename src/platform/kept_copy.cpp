@@ -144,12 +144,13 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
       for (const auto& entry : values) sorted.push_back(&entry);
       std::ranges::sort(sorted, {},
                         [](const auto* entry) -> const std::string& { return entry->first; });
+      Statement insert = copy.Query("INSERT INTO entry VALUES (?, ?, ?)");
       for (const auto* entry : sorted) {
-        const auto put = [&](auto plain) {
-          copy.Run("INSERT INTO entry VALUES (?, ?, ?)", entry->first, entry->second.index(),
-                   plain);
-        };
-        std::visit(put, entry->second);
+        insert.Bind(entry->first);
+        insert.Bind(entry->second.index());
+        std::visit([&](auto plain) { insert.Bind(plain); }, entry->second);
+        insert.Next();
+        insert.Reset();
       }
       copy.Run("INSERT INTO kept VALUES (?, ?)", generation,
                static_cast<std::int64_t>(DigestOf(values)));
