@@ -81,6 +81,7 @@ struct Entries {
   std::set<std::string> dropped;  // the keys of values that do not match their types
   std::int64_t rows = 0;
   std::int64_t generation = 0;  // that the header gives
+  bool setUp = true;            // false for a file that was made but never given its table
   bool malformed = false;  // the file fails its check, so that what reads of it is all there is
 };
 
@@ -131,6 +132,7 @@ Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) 
   Entries entries{.malformed = !database.IsIntact()};
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
     if (entries.malformed) throw DatabaseError("it is malformed", true);
+    entries.setUp = false;
     return entries;
   }
   if (Statement header = database.Query("PRAGMA user_version"); header.Next()) {
@@ -243,7 +245,8 @@ void SqliteStore::Load() {
       Entries entries = ReadEntries(database, _typeOf);
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
-      malformed = entries.malformed;
+      // As a file cut to its first byte reads: it has lost what its kept copy holds.
+      malformed = entries.malformed || (!entries.setUp && _keptMark);
       _generation = entries.generation;
       _unread = false;
       break;

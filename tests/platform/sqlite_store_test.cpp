@@ -751,6 +751,8 @@ TEST_F(SqliteStoreTest, LosesNothingThatTheLastQuitSavedToADamagedOrEmptiedFile)
   const Case cases[] = {
       {"cut to nothing", false, [](std::string& bytes) { bytes.clear(); }, saved},
       {"cut to nothing beside its log", true, [](std::string& bytes) { bytes.clear(); }, saved},
+      {"cut to its first byte, which reads as a file never set up", false,
+       [](std::string& bytes) { bytes.resize(1); }, saved},
       {"a byte at the root of the table", false, [&](std::string& bytes) { bytes[kPage] ^= 1; },
        saved},
       {"a byte of a value", false, [&](std::string& bytes) { bytes[gold + 5] ^= 1; }, saved},
