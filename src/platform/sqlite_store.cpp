@@ -333,12 +333,13 @@ void SqliteStore::MendFromKeptCopy() {
   WriteEverything();
 }
 
-// The values that did not match their types take their defaults, and what a damaged log held is
-// gone: the file is kept as it was, with its log, before anything is written over it. So is a file
-// whose log ends in a write that it cannot take in, which a crash may have cut short, but which a
-// kill leaves whole, and which damage makes look the same; the player is told only of what is
-// certainly damage. While the file cannot be mended, every start finds the same: it is kept once,
-// not at each start. Where there is no room for the copy, nothing is written until there is.
+// The values that did not match their types, or that differ from what the last quit left, take
+// those of the kept copy or their defaults, and what a damaged log held since the last checkpoint
+// is gone: the file is kept as it was, with its log, before anything is written over it. So is a
+// file whose log ends in a write that it cannot take in, which a crash may have cut short, but
+// which a kill leaves whole, and which damage makes look the same; the player is told only of what
+// is certainly damage. While the file cannot be mended, every start finds the same: it is kept
+// once, not at each start. Where there is no room for the copy, nothing is written until there is.
 void SqliteStore::KeepACopy() {
   const std::string log = _file.string() + kLogSuffix;
   const int number = FreeAsideNumber(_file);
