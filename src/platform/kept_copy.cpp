@@ -130,6 +130,31 @@ Values KeptCopy::Read() const {
   return values;
 }
 
+void KeptCopy::Update(const Values& values, const std::set<std::string>& changed,
+                      std::int64_t generation) const {
+  Database copy(_path, Database::eAccess::Inspect);
+  // A commit that the next start may rely on: the journal is gone for good once it is over.
+  copy.RunScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
+  Statement replace = copy.Query("REPLACE INTO entry VALUES (?, ?, ?)");
+  Statement remove = copy.Query("DELETE FROM entry WHERE key = ?");
+  for (const std::string& key : changed) {
+    if (const KeyValueStore::Value* value = Lookup(values, key)) {
+      replace.Bind(key);
+      replace.Bind(value->index());
+      std::visit([&](auto plain) { replace.Bind(plain); }, *value);
+      replace.Next();
+      replace.Reset();
+    } else {
+      remove.Bind(key);
+      remove.Next();
+      remove.Reset();
+    }
+  }
+  copy.Run("UPDATE kept SET generation = ?, digest = ?", generation,
+           static_cast<std::int64_t>(DigestOf(values)));
+  copy.Run("COMMIT");
+}
+
 void KeptCopy::Make(const Values& values, std::int64_t generation) const {
   const std::string part = _path.string() + kPartSuffix;
   std::error_code error;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/backend/key_value_store.h"
 
@@ -43,6 +45,11 @@ class KeptCopy {
   // Replaces the copy by one of `values` once that is whole on the disk; throws DatabaseError, and
   // leaves the older one, when it cannot.
   void Make(const StringMap<KeyValueStore::Value>& values, std::int64_t generation) const;
+
+  // Brings the copy up to `values` by writing only the keys that changed, in one transaction that
+  // survives a cut of the power; throws DatabaseError, leaving it as it was, when it cannot.
+  void Update(const StringMap<KeyValueStore::Value>& values, const std::set<std::string>& changed,
+              std::int64_t generation) const;
 
  private:
   std::filesystem::path _path;

@@ -288,6 +288,7 @@ void SqliteStore::Load() {
   _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty() || altered;
   _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty() || altered;
   if ((!_dropped.empty() || altered) && FillFromKeptCopy()) WriteEverything();
+  _keptWasCurrent = _keptMark && _generation == _keptMark->generation && !altered;
   if (_copyDue) KeepACopy();
 }
 
@@ -476,6 +477,13 @@ void SqliteStore::ForgetOwed() {
 // it. It costs the writing of every value, and a quit that cannot make it leaves the older one.
 void SqliteStore::KeepTheProgress() {
   if (_unread || (_keptMark && _keptMark->generation == _generation)) return;
+  if (_keptWasCurrent) {
+    try {
+      return _kept.Update(_values, _changedSinceKept, _generation);
+    } catch (const DatabaseError& error) {
+      LogWarning("cannot bring {} up to date: {}", _kept.path().string(), error.what());
+    }
+  }
   try {
     _kept.Make(_values, _generation);
   } catch (const DatabaseError& error) {
@@ -546,6 +554,9 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
     _generation = generation;
     _movedOn = true;
   }
+  // A file written afresh holds nothing that the copy can be told by key.
+  _keptWasCurrent = _keptWasCurrent && !_erased;
+  if (_keptWasCurrent) _changedSinceKept.insert(_changed.begin(), _changed.end());
 
   _changed.clear();
   _dropped.clear();

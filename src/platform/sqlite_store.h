@@ -75,6 +75,9 @@ class SqliteStore final : public KeyValueStore {
   std::optional<KeptMark> _keptMark;  // of the copy as it is on the disk
   std::int64_t _generation = 0;  // of the file: it moves on from the copy at a run's first write
   bool _movedOn = false;         // the file has this run's generation
+  // With the copy as it was at the start, only what this run changed need go into it at quit.
+  bool _keptWasCurrent = false;
+  std::set<std::string> _changedSinceKept;
   bool _failing = false;
   int _framesUntilRetry = 0;
 };

@@ -822,15 +822,12 @@ TEST_F(SqliteStoreTest, LosesNoValueToOneFaultAnywhereInTheFileAfterACleanQuit) 
   }
 }
 
-// A quit that is killed while it makes the copy leaves the older one as it was, so that a file cut
-// to nothing afterwards still comes back as one of the two quits left it.
+// A quit that is killed while it keeps its copy leaves the older one as it was, so that a file cut
+// to nothing afterwards still comes back as one of the two quits left it: whether the copy is
+// brought up to date with what the run changed, or made afresh, as after a run that was killed.
 TEST_F(SqliteStoreTest, KeepsTheCopyWholeOrAsItWasWhenAQuitIsKilled) {
   const Values before{{"gold", 5}, {"total_played", 1}};
   const Values after{{"gold", 25}, {"total_played", 2}};
-  {
-    SqliteStore store(folder.path(), TypeOf);
-    for (const auto& [key, value] : before) store.Set(key, value);
-  }
   const auto quit = [&](const fs::path& profile, int fuseLength) {
     std::optional<SqliteStore> store(std::in_place, profile, TypeOf);
     for (const auto& [key, value] : after) store->Set(key, value);
@@ -839,18 +836,34 @@ TEST_F(SqliteStoreTest, KeepsTheCopyWholeOrAsItWasWhenAQuitIsKilled) {
     store.reset();
     return fuse.burnt();
   };
-  const int copyBytes = quit(CopyOf(folder).path(), std::numeric_limits<int>::max());
-  ASSERT_GT(copyBytes, 0);
-  for (const int moment : {0, copyBytes / 3, copyBytes * 2 / 3, copyBytes}) {
-    SCOPED_TRACE(fmt::format("killed after {} of the {} bytes of the copy", moment, copyBytes));
-    const CopyOf profile(folder);
-    ASSERT_TRUE(IsKilled([&] { quit(profile.path(), moment); }));
-    const CopyOf remains(profile);
-    EXPECT_EQ(SqliteStore(CopyOf(remains).path(), TypeOf).values(), after);
-    remains.Write(kFile, "");
-    SqliteStore store(remains.path(), TypeOf);
-    EXPECT_EQ(store.TakeTrouble(), Damaged);
-    EXPECT_THAT(store.values(), testing::AnyOf(before, after));
+  for (const bool afresh : {false, true}) {
+    SCOPED_TRACE(afresh ? "made afresh" : "brought up to date");
+    fs::remove_all(folder.path());
+    {
+      SqliteStore store(folder.path(), TypeOf);
+      for (const auto& [key, value] : before) store.Set(key, value);
+    }
+    if (afresh) {
+      ASSERT_TRUE(IsKilled([&] {
+        SqliteStore store(folder.path(), TypeOf);
+        store.Set("gold", 15);
+        store.Commit();
+        raise(SIGKILL);
+      }));
+    }
+    const int copyBytes = quit(CopyOf(folder).path(), std::numeric_limits<int>::max());
+    ASSERT_GT(copyBytes, 0);
+    for (const int moment : {0, copyBytes / 3, copyBytes * 2 / 3, copyBytes}) {
+      SCOPED_TRACE(fmt::format("killed after {} of the {} bytes of the copy", moment, copyBytes));
+      const CopyOf profile(folder);
+      ASSERT_TRUE(IsKilled([&] { quit(profile.path(), moment); }));
+      const CopyOf remains(profile);
+      EXPECT_EQ(SqliteStore(CopyOf(remains).path(), TypeOf).values(), after);
+      remains.Write(kFile, "");
+      SqliteStore store(remains.path(), TypeOf);
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_THAT(store.values(), testing::AnyOf(before, after));
+    }
   }
 }
 
