@@ -282,13 +282,13 @@ void SqliteStore::Load() {
   if (!_dropped.empty()) LogWarning("{} values of {} are damaged", _dropped.size(), _file.string());
   // Until the file is written again it holds what its kept copy does, so that a value that differs
   // is damage that SQLite's check cannot see.
-  const bool altered =
-      _keptMark && _generation == _keptMark->generation && DigestOf(_values) != _keptMark->digest;
+  const bool asKept = _keptMark && _generation == _keptMark->generation;
+  const bool altered = asKept && DigestOf(_values) != _keptMark->digest;
   if (altered) LogWarning("{} holds other values than the last quit left", _file.string());
   _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty() || altered;
   _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty() || altered;
   if ((!_dropped.empty() || altered) && FillFromKeptCopy()) WriteEverything();
-  _keptWasCurrent = _keptMark && _generation == _keptMark->generation && !altered;
+  _keptWasCurrent = asKept && !altered;
   if (_copyDue) KeepACopy();
 }
 
@@ -473,8 +473,9 @@ void SqliteStore::ForgetOwed() {
   _owedTaken = false;
 }
 
-// At a clean quit, with everything saved: the copy is made again once the file has moved on from
-// it. It costs the writing of every value, and a quit that cannot make it leaves the older one.
+// At a clean quit, with everything saved, once the file has moved on from its copy. A copy that was
+// current at the start takes only what this run changed, which costs little however large the
+// profile; any other is made afresh from every value. A quit that can do neither leaves the older.
 void SqliteStore::KeepTheProgress() {
   if (_unread || (_keptMark && _keptMark->generation == _generation)) return;
   if (_keptWasCurrent) {
