@@ -55,9 +55,22 @@ fi
 $game --size 160x240 &
 running=$!
 until [ -f home/lumenwick/profile/progress.db ]; do kill -0 $running && sleep 0.1; done
+# The same progress, whatever path reaches it: by a relative path, a linked folder, or a link to the
+# file from another folder.
+mkdir other && ln -s "$PWD/home/lumenwick/profile/progress.db" other/progress.db
+ln -s home/lumenwick/profile linked
 refuses "already running" $game
+for folder in home/lumenwick/profile linked other; do
+  refuses "already running" $game --data-dir $folder
+done
 kill $running && wait $running || [ $? = 143 ] # when it had no window yet
 unset running
+rm -r other linked
+
+# A lock that cannot be taken is no reason to go on without one.
+mkdir nowhere && ln -s /proc/progress.db nowhere/progress.db
+refuses "cannot lock the progress in /proc/progress.db" $game --data-dir nowhere
+rm -r nowhere
 
 cp $assets/data/enemy enemy
 echo "no table" >$assets/data/enemy

@@ -13,6 +13,10 @@ class Page : public Node {
   virtual void OnLeave() {}
   virtual void OnClickBack() {}  // the back key, when no dialog is open
 
+  // Whether it stands still until the player acts, so that a message box over it cuts nothing
+  // short.
+  virtual bool WaitsForThePlayer() const { return false; }
+
   // As the fade to the page begins: has the pictures that it first shows made ready.
   virtual void Foresee() const {}
 

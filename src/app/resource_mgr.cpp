@@ -61,9 +61,13 @@ void Resources::Foresee(std::string_view spriteOrAni) const {
 }
 
 const std::string& Resources::LocalText(std::string_view textid) const {
+  return LocalText(textid, SystemRoot::_language);
+}
+
+const std::string& Resources::LocalText(std::string_view textid, int language) const {
   static const std::string kNone;
   const LocalTextData* local = Lookup(m_textmap, textid);
-  return local ? local->text[SystemRoot::_language] : kNone;
+  return local ? local->text.at(language) : kNone;
 }
 
 }  // namespace lumenwick

@@ -38,8 +38,9 @@ class Resources {
   // names are passed over.
   void Foresee(std::string_view spriteOrAni) const;
 
-  // In the player's language; empty for an unknown id.
+  // In the player's language, or in the one given; empty for an unknown id.
   const std::string& LocalText(std::string_view textid) const;
+  const std::string& LocalText(std::string_view textid, int language) const;
 
  private:
   StringMap<const Sprite*> m_sprmap;

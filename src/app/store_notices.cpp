@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/page.h"
 #include "app/resource_mgr.h"
 #include "app/screens.h"
 #include "app/system_root.h"
@@ -13,12 +14,15 @@ namespace {
 using enum KeyValueStore::eTrouble;
 
 // The text of each trouble.
-constexpr std::pair<KeyValueStore::eTrouble, const char*> kTexts[] = {
-    {Damaged, "storedamaged"},   {Unwritable, "storeunwritable"}, {Unreadable, "storeunreadable"},
+constexpr std::pair<KeyValueStore::eTrouble, std::string_view> kTexts[] = {
+    {Damaged, "storedamaged"},   {Unwritable, "storeunwritable"},
+    {InUse, "storeinuse"},       {Unreadable, "storeunreadable"},
     {Deferred, "storedeferred"}, {NotTakenIn, "storenottakenin"},
 };
 
-const char* TextOf(KeyValueStore::eTrouble trouble) {
+constexpr std::string_view kServicesDamaged = "servicesdamaged";
+
+std::string_view TextOf(KeyValueStore::eTrouble trouble) {
   for (const auto& [kind, text] : kTexts) {
     if (kind == trouble) return text;
   }
@@ -28,14 +32,21 @@ const char* TextOf(KeyValueStore::eTrouble trouble) {
 }  // namespace
 
 void StoreNotices::Update() {
-  if (_notice.IsRunning() || !SystemRoot::IsCurrentPage("start") || SystemRoot::IsChangingPage() ||
+  const Page* page = SystemRoot::CurrentPage();
+  if (_notice.IsRunning() || !page || !page->WaitsForThePlayer() || SystemRoot::IsChangingPage() ||
       SystemRoot::TopDlg()) {
     return;
   }
-  if (!_untold) _untold = Engine::store().TakeTrouble();
-  if (!_untold) return;
-  _notice = StartRoutine(Screens::instance->Notice(ResourceMgr.LocalText(TextOf(*_untold)),
-                                                   [this] { _untold.reset(); }));
+  if (_untold.empty()) _untold = TakeNews();
+  if (_untold.empty()) return;
+  _notice = StartRoutine(
+      Screens::instance->Notice(ResourceMgr.LocalText(_untold), [this] { _untold = {}; }));
+}
+
+std::string_view StoreNotices::TakeNews() {
+  if (const auto trouble = Engine::store().TakeTrouble()) return TextOf(*trouble);
+  if (_services && _services->TakeDamageFound()) return kServicesDamaged;
+  return {};
 }
 
 }  // namespace lumenwick

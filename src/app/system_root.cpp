@@ -37,11 +37,6 @@ Node& AddBlocker(Node& parent, std::string name) {
   return blocker;
 }
 
-SystemRoot::eLanguage LanguageOf(std::string_view code) {
-  if (code == "ko") return SystemRoot::kKorean;
-  return code == "ja" ? SystemRoot::kJapanese : SystemRoot::kEnglish;
-}
-
 }  // namespace
 
 SystemRoot::SystemRoot()
@@ -143,9 +138,18 @@ void SystemRoot::Step() {
 void SystemRoot::OnBackKey() {
   if (Dialog* dialog = TopDlg()) {
     dialog->OnClickBack();
-  } else if (auto* page = dynamic_cast<Page*>(_pages.Find(cur_page))) {
+  } else if (Page* page = CurrentPage()) {
     page->OnClickBack();
   }
+}
+
+SystemRoot::eLanguage SystemRoot::LanguageOf(std::string_view code) {
+  if (code == "ko") return kKorean;
+  return code == "ja" ? kJapanese : kEnglish;
+}
+
+Page* SystemRoot::CurrentPage() {
+  return dynamic_cast<Page*>(instance->_pages.Find(instance->cur_page));
 }
 
 void SystemRoot::EscapeTime(float delay) {

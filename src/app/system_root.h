@@ -10,6 +10,7 @@
 namespace lumenwick {
 
 class Dialog;
+class Page;
 class UIFade;
 
 // Add it to the scene, fill `_pageroot` and `_uiroot`, then call Start. The constructors of pages
@@ -59,6 +60,8 @@ class SystemRoot final : public Node {
   // As though the game had been left open for `seconds` more: for tests and tools.
   static void PassTime(double seconds);
 
+  // Of a code such as "ko": English for any that the game does not speak.
+  static eLanguage LanguageOf(std::string_view code);
   static eFont font() { return _language == kKorean ? eFont::Korean : eFont::Japanese; }
 
   // Ignores the back key for `delay` real seconds from now.
@@ -67,6 +70,7 @@ class SystemRoot final : public Node {
   static bool IsEscapeLocked();
 
   static bool IsCurrentPage(std::string_view pagename) { return instance->cur_page == pagename; }
+  static Page* CurrentPage();  // null until the start-up is over
 
   // Asked while the screen fades out, it changes where that fade leads; asked while it fades in, it
   // follows afterwards.

@@ -12,11 +12,6 @@ Engine::Engine(const Backends& backends, Vec2 canvas, std::uint64_t seed)
   FitViewport();
 }
 
-void Engine::SetCanvasLift(float lift) {
-  _instance->_canvasLift = lift;
-  _instance->FitViewport();
-}
-
 namespace {
 
 PixelRect CanvasOnScreen(const Viewport& view) {
@@ -72,8 +67,7 @@ const DrawList& Engine::Compose() {
 void Engine::FitViewport() {
   // A minimised window may report no size at all.
   const Vec2 screen = _backends.renderer.ScreenSize();
-  _viewport = Viewport::Fit(_viewport.canvas, {std::max(screen.x, 1.0f), std::max(screen.y, 1.0f)},
-                            _canvasLift);
+  _viewport = Viewport::Fit(_viewport.canvas, {std::max(screen.x, 1.0f), std::max(screen.y, 1.0f)});
 }
 
 void Engine::Dispatch(const InputEvent& input) {

@@ -58,9 +58,6 @@ class Engine {
   // Whether the back key went down in this frame.
   static bool BackKeyDown() { return _instance->_backKeyDown; }
 
-  // Where the canvas sits on a screen that is too tall: 0 at the bottom, 1 at the top.
-  static void SetCanvasLift(float lift);
-
   // The canvas as the scene stands at this moment, at the screen's resolution.
   static Bitmap Capture();
   // Has this frame's drawing read back for a Capture at its end, which then neither waits for
@@ -95,7 +92,6 @@ class Engine {
   Clock _clock;
   Random _random;
   Viewport _viewport;
-  float _canvasLift = 0.5f;
   bool _backKeyDown = false;
   GlyphCache _glyphs{_backends.fonts};
   DrawList _drawList;

@@ -13,12 +13,11 @@ struct Viewport {
   float scale = 1;  // pixels to a unit
   Vec2 origin;      // the pixel at the canvas's centre
 
-  // The largest picture that keeps its shape. `lift` places it on a screen that is too tall: 0 at
-  // the bottom, 1 at the top.
-  static constexpr Viewport Fit(Vec2 canvas, Vec2 screen, float lift = 0.5f) {
+  // The largest picture that keeps its shape, in the middle of a screen of another shape, whether
+  // it is too wide or too tall.
+  static constexpr Viewport Fit(Vec2 canvas, Vec2 screen) {
     const float scale = std::min(screen.x / canvas.x, screen.y / canvas.y);
-    const float height = canvas.y * scale;
-    return {canvas, screen, scale, {screen.x / 2, height / 2 + (screen.y - height) * lift}};
+    return {canvas, screen, scale, screen / 2};
   }
 
   constexpr Vec2 ToCanvas(Vec2 pixel) const { return (pixel - origin) / scale; }

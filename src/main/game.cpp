@@ -35,7 +35,6 @@
 #include "ui/status/top_info.h"
 #include "ui/status/warning_banner.h"
 #include "ui/whereabouts.h"
-#include "ui/widgets/canvas_scale_helper.h"
 #include "world/behaviour_factory.h"
 #include "world/obj_root.h"
 #include "world/page_game.h"
@@ -54,8 +53,7 @@ Game::Game(const Backends& backends, GameServices& services, ShareSheet& shareSh
   BehaviourFactory::Register(BossTable());
   AIAttackBase::ResetStatics();
 
-  _root.Add<StoreNotices>();
-  _root.Add<CanvasScaleHelper>();
+  _root.Add<StoreNotices>(&services);
   _root._connecting.Add<ConnectingSign>();
   if (backends.device.development) _root.Add<WhereaboutsLog>();
   AddPages();

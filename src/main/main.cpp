@@ -10,6 +10,7 @@
 #include "engine/backend/assets.h"
 #include "engine/log.h"
 #include "main/game.h"
+#include "main/refusal_text.h"
 #include "platform/asset_check.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_device.h"
@@ -42,10 +43,10 @@ struct Options {
   bool development = false;
 };
 
-// None when the command line has been answered already.
-std::optional<Options> ReadCommandLine(int argc, char** argv) {
+// False when the command line has been answered already. Without a home, the data folder is left
+// empty for the game to refuse.
+bool ReadCommandLine(int argc, char** argv, Options& options) {
   const std::optional<fs::path> dataHome = DesktopDataHome();
-  Options options;
   if (dataHome) {
     options.dataFolder = *dataHome / "lumenwick/profile";
     options.servicesFile = *dataHome / "lumenwick/services.db";
@@ -76,18 +77,14 @@ std::optional<Options> ReadCommandLine(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::Success& answered) {
     app.exit(answered);
-    return std::nullopt;
+    return false;
   }
-  // Never the folder that the game was started from, where progress would be lost from sight.
-  if (options.dataFolder.empty()) {
-    throw FatalError("there is no folder to keep progress in: set HOME or give --data-dir");
-  }
-  if (options.servicesFile.empty()) {
+  if (options.servicesFile.empty() && !options.dataFolder.empty()) {
     // Beside the data folder, as it is under the data home.
     options.servicesFile =
         (fs::absolute(options.dataFolder) / "..").lexically_normal() / "services.db";
   }
-  return options;
+  return true;
 }
 
 // Beside the program in the build tree, and under the same prefix once installed.
@@ -97,6 +94,15 @@ fs::path FindAssets() {
   if (fs::is_directory(beside)) return beside;
   if (fs::is_directory(installed)) return installed;
   throw FatalError("no assets in {} or {}", beside.string(), installed.string());
+}
+
+// In the player's language, when the texts can be found.
+std::string Tell(const DataFolderRefused& refused, std::string_view language) {
+  try {
+    return RefusalText(refused, Assets(FindAssets()), language);
+  } catch (const FatalError&) {
+    return refused.what();
+  }
 }
 
 Window::Options DescribeWindow(const Options& options) {
@@ -180,12 +186,18 @@ void Play(const Options& options) {
 }  // namespace lumenwick
 
 int main(int argc, char** argv) {
+  lumenwick::Options options;
   try {
-    if (const auto options = lumenwick::ReadCommandLine(argc, argv)) lumenwick::Play(*options);
+    if (lumenwick::ReadCommandLine(argc, argv, options)) lumenwick::Play(options);
     return EXIT_SUCCESS;
   } catch (const CLI::ParseError& mistyped) {
     // Only a terminal can type one, and the answer belongs there.
     std::fprintf(stderr, "lumenwick: %s\n", mistyped.what());
+    return EXIT_FAILURE;
+  } catch (const lumenwick::DataFolderRefused& refused) {
+    std::fprintf(stderr, "lumenwick: %s\n", refused.what());
+    lumenwick::ShowFailureBox(lumenwick::kTitle,
+                              lumenwick::Tell(refused, options.language).c_str());
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lumenwick: %s\n", error.what());

@@ -8,14 +8,6 @@
 
 namespace lumenwick {
 
-namespace {
-
-void TellSetAside(const std::optional<std::filesystem::path>& aside) {
-  if (aside) LogWarning("the damaged services file is kept as {}", aside->string());
-}
-
-}  // namespace
-
 LocalServices::LocalServices(Options options)
     : _options(std::move(options)), _player{_options.player, _options.player} {}
 
@@ -34,7 +26,7 @@ void LocalServices::Request(bool allowed, Completion<Answer> done, Visit visit) 
         // Quitting cuts a wait short.
         ServicesFile file(_options.file, _player.id,
                           [this, deadline] { return std::min(deadline, _worker.quitBy()); });
-        return [done, aside, answer = visit(file)] {
+        return [this, done, aside, answer = visit(file)] {
           TellSetAside(aside);
           done(answer);
         };
@@ -132,6 +124,12 @@ void LocalServices::CommitSnapshot(std::string name, Snapshot snapshot, Completi
 void LocalServices::ReadSnapshot(std::string name, Completion<std::optional<std::string>> done) {
   Request(_signedIn, std::move(done),
           [name](ServicesFile& file) { return file.ReadSnapshot(name); });
+}
+
+void LocalServices::TellSetAside(const std::optional<std::filesystem::path>& aside) {
+  if (!aside) return;
+  LogWarning("the damaged services file is kept as {}", aside->string());
+  _damageFound = true;
 }
 
 std::optional<GameServices::Board> LocalServices::FindBoard(std::string_view id) const {

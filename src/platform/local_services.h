@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "engine/backend/game_services.h"
 #include "platform/worker.h"
@@ -31,6 +32,8 @@ class LocalServices final : public GameServices {
   void Activate(Catalogue catalogue) override { _catalogue = std::move(catalogue); }
   void DeliverCompletions() override;
 
+  bool TakeDamageFound() override { return std::exchange(_damageFound, false); }
+
   const Player& localPlayer() const override { return _player; }
   bool IsSignedIn() const override { return _signedIn; }
   void SignIn(Completion<bool> done) override;
@@ -54,10 +57,14 @@ class LocalServices final : public GameServices {
 
   std::optional<Board> FindBoard(std::string_view id) const;
 
+  // On the game thread, once the answer is in.
+  void TellSetAside(const std::optional<std::filesystem::path>& aside);
+
   const Options _options;
   const Player _player;
   Catalogue _catalogue;
   bool _signedIn = false;
+  bool _damageFound = false;
   Worker _worker;
 };
 

@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <set>
+#include "platform/database_shape.h"
 
 namespace lumenwick {
 namespace {
@@ -19,27 +18,6 @@ constexpr const char* kTables = R"(
     PRIMARY KEY (player, name));
 )";
 
-// Where our tables are made to be compared with the file's.
-constexpr const char* kOurs = "ours";
-
-// A line for each table or index of the schema, with a table's columns.
-std::set<std::string> Describe(Database& database, std::string_view schema) {
-  constexpr const char* kColumns =
-      R"(SELECT name, type, "notnull", dflt_value, pk FROM pragma_table_info(?, ?))";
-  const std::string entries =
-      fmt::format("SELECT type, name, tbl_name FROM {}.sqlite_schema", schema);
-  std::set<std::string> shape;
-  for (Statement entry = database.Query(entries.c_str()); entry.Next();) {
-    std::string line = fmt::format("{} {} of {}:", entry.Bytes(0), entry.Bytes(1), entry.Bytes(2));
-    for (Statement column = database.Query(kColumns, entry.Bytes(1), schema); column.Next();) {
-      line += fmt::format(" ({} {} {} {} {})", column.Bytes(0), column.Bytes(1), column.Integer(2),
-                          column.Bytes(3), column.Integer(4));
-    }
-    shape.insert(std::move(line));
-  }
-  return shape;
-}
-
 // What a value is multiplied by, so that more is better.
 int Sign(const GameServices::Board& board) { return board.lowestWins ? -1 : 1; }
 
@@ -54,16 +32,10 @@ ServicesFile::ServicesFile(const std::filesystem::path& file, std::string player
   _database.RunScript(fmt::format(kTables, "main").c_str());
 }
 
-// Writes only to a database in memory, so that a file that is not ours is set aside as it was
-// found. A file may lack some of our tables: one that has none is fresh, and another game may be
-// making them at this moment.
+// A file may lack some of our tables: one that has none is fresh, and another game may be making
+// them at this moment.
 void ServicesFile::CheckTables() {
-  _database.RunScript(fmt::format("ATTACH ':memory:' AS {}", kOurs).c_str());
-  _database.RunScript(fmt::format(kTables, kOurs).c_str());
-  const std::set<std::string> found = Describe(_database, "main");
-  const std::set<std::string> ours = Describe(_database, kOurs);
-  _database.RunScript(fmt::format("DETACH {}", kOurs).c_str());
-  if (!std::ranges::includes(ours, found)) {
+  if (!HoldsOnly(_database, kTables)) {
     throw DatabaseError("it holds tables that are not ours", /*damaged=*/true);
   }
 }

@@ -1,7 +1,7 @@
 #include "platform/sqlite_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -13,6 +13,9 @@
 
 #include "engine/log.h"
 #include "platform/damaged_file.h"
+#include "platform/database_shape.h"
+#include "platform/durable_copy.h"
+#include "platform/owed_mark.h"
 #include "platform/write_ahead_log.h"
 
 namespace lumenwick {
@@ -27,16 +30,21 @@ constexpr const char* kSetUp = R"(
   PRAGMA synchronous = NORMAL;
 )";
 
-// Also the table of the file of what is owed, which is written whole under another name and then
-// renamed, so that it is there entire or not at all: its own journal is gone once it is written.
-constexpr const char* kMakeTable = R"(
-  CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
+// The game's tables, in the schema named: a file that holds anything else is damaged. Also those
+// of the file of what is owed, which is written whole under another name and then renamed, so that
+// it is there entire or not at all: its own journal is gone once it is written.
+constexpr const char* kTables = R"(
+  CREATE TABLE IF NOT EXISTS {0}.entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
 )";
 
 // The mark of a file of what is owed that holds all of it, made in the transaction of its rows.
-constexpr const char* kMakeOwedMark = R"(
-  CREATE TABLE owed (rows INTEGER NOT NULL);
+constexpr const char* kOwedMark = R"(
+  CREATE TABLE {0}.owed (rows INTEGER NOT NULL);
 )";
+
+// Those that a profile may hold: the game's, and the mark of the last file of what was owed that it
+// took in.
+std::string ProfileTables() { return std::string(kTables) + kTakenInTable; }
 
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kPartSuffix = ".part";
@@ -51,6 +59,7 @@ bool IsEmptyFile(const fs::path& file) {
   return fs::is_regular_file(file, unknown) && fs::file_size(file, unknown) == 0 && !unknown;
 }
 
+// None for a folder that can be written but not read: what is renamed in it then goes unsynced.
 int OpenFolder(const fs::path& folder) {
   std::error_code ignored;  // the first write fails with it
   fs::create_directories(folder, ignored);
@@ -71,6 +80,12 @@ fs::path Followed(const fs::path& file) {
   return missing ? file : named;
 }
 
+// Which changes whenever another program changes the tables.
+std::int64_t SchemaVersion(Database& database) {
+  Statement version = database.Query("PRAGMA schema_version");
+  return version.Next() ? version.Integer(0) : 0;
+}
+
 bool FitsAFloat(double value) {
   return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
 }
@@ -82,16 +97,9 @@ struct Entries {
   std::int64_t rows = 0;
   std::int64_t generation = 0;  // that the header gives
   bool setUp = true;            // false for a file that was made but never given its table
-  bool malformed = false;  // the file fails its check, so that what reads of it is all there is
+  // It fails SQLite's check, or holds more than our tables, so what reads of it is all there is.
+  bool malformed = false;
 };
-
-// Its copy is whole once the call is over, whatever happens to the power after it.
-void CopyDurably(const fs::path& from, const fs::path& to, std::error_code& error) {
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  if (error) return;
-  const Descriptor copy(open(to.c_str(), O_RDONLY | O_CLOEXEC));
-  if (copy.get() < 0 || fsync(copy.get()) != 0) error.assign(errno, std::generic_category());
-}
 
 // The type is the index within the variant. None for a value that does not match its type.
 std::optional<KeyValueStore::Value> ReadStoredValue(const Statement& row) {
@@ -128,12 +136,22 @@ std::optional<KeyValueStore::Value> ReadValue(const Statement& row,
 // is as sound as a row of one that passes: each row of `entry` that reads is kept. A table that
 // cannot be read to its end keeps the rows before the one that failed, in the order of their keys:
 // each record stands for itself, and one that is lost takes its default, with or without the rest.
-Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) {
+// A file that holds more than `tables` fails too, and only the rows of its own table are read, so
+// that nothing of another program's runs: its view may never end.
+Entries ReadEntries(Database& database, std::string_view tables,
+                    const KeyValueStore::TypeOfKey& typeOf) {
   Entries entries{.malformed = !database.IsIntact()};
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
     if (entries.malformed) throw DatabaseError("it is malformed", true);
     entries.setUp = false;
     return entries;
+  }
+  if (!HoldsOnly(database, tables)) {
+    LogWarning("it holds more than the game's tables");
+    entries.malformed = true;
+    constexpr const char* kOurTable =
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entry' COLLATE NOCASE";
+    if (!database.Query(kOurTable).Next()) return entries;
   }
   if (Statement header = database.Query("PRAGMA user_version"); header.Next()) {
     entries.generation = header.Integer(0);
@@ -158,7 +176,7 @@ Entries ReadEntries(Database& database, const KeyValueStore::TypeOfKey& typeOf) 
 StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
                                          const KeyValueStore::TypeOfKey& typeOf) {
   Database database(file, Database::eAccess::Inspect);
-  Entries entries = ReadEntries(database, typeOf);
+  Entries entries = ReadEntries(database, std::string(kTables) + kOwedMark, typeOf);
   if (entries.malformed) throw DatabaseError("it is malformed", true);
   if (!entries.dropped.empty()) throw DatabaseError("it holds values of the wrong types", true);
   Statement mark = database.Query("SELECT rows FROM owed");
@@ -182,10 +200,8 @@ SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
       _owed(folder / kOwedName),
       _kept(_file),
       _typeOf(std::move(typeOf)),
-      _folderLock(OpenFolder(folder)) {
-  if (flock(_folderLock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw FatalError("another game is already running on the data folder {}", folder.string());
-  }
+      _folder(OpenFolder(folder)),
+      _lock(folder / kFileName) {
   _keptMark = _kept.mark();
   if (Exists(_file)) {
     Load();
@@ -242,12 +258,13 @@ void SqliteStore::Load() {
   for (const Database::eAccess way : ways) {
     try {
       Database database(_file, way);
-      Entries entries = ReadEntries(database, _typeOf);
+      Entries entries = ReadEntries(database, ProfileTables(), _typeOf);
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
       // As a file cut to its first byte reads: it has lost what its kept copy holds.
       malformed = entries.malformed || (!entries.setUp && _keptMark);
       _generation = entries.generation;
+      _takenIn = TakenIn(database);
       _unread = false;
       break;
     } catch (const DatabaseError& error) {
@@ -349,13 +366,9 @@ void SqliteStore::KeepACopy() {
       Contents(log) != Contents(aside + kLogSuffix)) {
     aside = AsideName(_file, number).string();
     std::error_code error;
-    fs::copy_file(_file, aside, error);
-    if (!error && HoldsSomething(log)) fs::copy_file(log, aside + kLogSuffix, error);
+    CopyWithLog(_file, aside, error);
     if (error) {
       if (!_failing) LogWarning("cannot keep a copy of {}: {}", _file.string(), error.message());
-      std::error_code ignored;  // a part of a copy, on a full disk, would only take a number
-      fs::remove(aside + kLogSuffix, ignored);
-      fs::remove(aside, ignored);
       return;
     }
   }
@@ -393,6 +406,15 @@ void SqliteStore::TakeInOwed() {
     }
     return Report(eTrouble::NotTakenIn);
   }
+  // One that stayed where it could not be removed once the file held it is never taken in again,
+  // over the plays since.
+  const std::int64_t mark = OwedMark(owed);
+  if (mark == _takenIn) {
+    LogWarning("{} has been taken in already: it is only removed", _owed.string());
+    _owedTaken = true;
+    return;
+  }
+  _takenIn = mark;
   LogWarning("taking in the progress that the last run kept in {}", _owed.string());
   // A start that died after it wrote what was owed, but before it forgot it, finds the file holding
   // it already, and its copy holding what came before.
@@ -430,7 +452,7 @@ void SqliteStore::KeepWhatOwedReplaces() {
     fs::remove(copyLog + kPartSuffix, ignored);
     return;
   }
-  fsync(_folderLock.get());  // before the file is written over
+  fsync(_folder.get());  // before the file is written over
   LogWarning("{} as it was before what was owed is kept as {}", _file.string(), copy);
   _replacedCopyDue = false;
 }
@@ -445,15 +467,15 @@ void SqliteStore::KeepOwed() {
     {
       Database owed(part);
       owed.Run("BEGIN");
-      owed.RunScript(kMakeTable);
-      owed.RunScript(kMakeOwedMark);
+      owed.RunScript(fmt::format(kTables, "main").c_str());
+      owed.RunScript(fmt::format(kOwedMark, "main").c_str());
       for (const auto& [key, value] : _values) Put(owed, key, value);
       owed.Run("INSERT INTO owed VALUES (?)", static_cast<std::int64_t>(_values.size()));
       owed.Run("COMMIT");
     }
     fs::rename(part, _owed, error);
     if (error) throw DatabaseError(error.message(), false);
-    fsync(_folderLock.get());
+    fsync(_folder.get());
   } catch (const DatabaseError& failed) {
     LogError("cannot save to {}, nor keep this run's progress in {}: {}", _file.string(),
              _owed.string(), failed.what());
@@ -464,13 +486,17 @@ void SqliteStore::KeepOwed() {
              _file.string(), _owed.string());
 }
 
-// Once the file holds it.
+// Once the file holds it, and its mark. One that cannot be removed, as a file that another user
+// made in a folder that lets each user remove only their own, stays where it is.
 void SqliteStore::ForgetOwed() {
+  _owedTaken = false;
   std::error_code error;
   fs::remove(_owed, error);
-  if (error) return;
-  fsync(_folderLock.get());  // or a cut of the power might bring it back, to be taken in again
-  _owedTaken = false;
+  if (error) {
+    return LogWarning("cannot remove {}, which has been taken in: {}", _owed.string(),
+                      error.message());
+  }
+  fsync(_folder.get());  // or a cut of the power might bring it back, to be removed again
 }
 
 // At a clean quit, with everything saved, once the file has moved on from its copy. A copy that was
@@ -492,10 +518,11 @@ void SqliteStore::KeepTheProgress() {
   }
 }
 
-// For a file that starts afresh.
+// For a file that starts afresh: what was to be written of the values that these replace is not.
 void SqliteStore::WriteEverything() {
   _erased = true;
   _dropped.clear();
+  _changed.clear();
   for (const auto& [key, value] : _values) _changed.insert(key);
 }
 
@@ -525,7 +552,7 @@ void SqliteStore::TryToWrite(std::chrono::milliseconds patience) {
       _framesUntilRetry = kFramesBetweenRetries;
       if (std::exchange(_failing, true)) return;
       LogWarning("cannot save to {}: {}", _file.string(), error.what());
-      return Report(eTrouble::Unwritable);
+      return Report(error.inUse ? eTrouble::InUse : eTrouble::Unwritable);
     }
   }
 }
@@ -534,8 +561,17 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   _giveUpAt = std::chrono::steady_clock::now() + patience;
   if (!_database) {
     _database.emplace(_file).SetPatience([this] { return _giveUpAt; });
+    _shapeKnown.reset();
+  }
+  // Another program may have added to the file since it was read: its trigger might undo every
+  // write. Once it is set aside, everything is written afresh, and nothing is lost.
+  if (const std::int64_t version = SchemaVersion(*_database); version != _shapeKnown) {
+    if (!HoldsOnly(*_database, ProfileTables())) {
+      throw DatabaseError("it holds more than the game's tables", /*damaged=*/true);
+    }
     _database->RunScript(kSetUp);
-    _database->RunScript(kMakeTable);
+    _database->RunScript(fmt::format(kTables, "main").c_str());
+    _shapeKnown = SchemaVersion(*_database);
   }
 
   // What was owed is forgotten once this holds it, so this must outlast a cut of the power.
@@ -549,6 +585,8 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
+  // A file that starts afresh keeps the mark of the one that it replaces.
+  if (_takenIn && (_owedTaken || _erased)) MarkTakenIn(*_database, *_takenIn);
   _database->Run("COMMIT");
   if (_owedTaken) _database->RunScript(kSetUp);  // back to the usual
   if (movesOn) {

@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "platform/descriptor.h"
 #include "platform/kept_copy.h"
+#include "platform/progress_lock.h"
 
 namespace lumenwick {
 
@@ -26,8 +27,9 @@ class SqliteStore final : public KeyValueStore {
   static constexpr std::chrono::milliseconds kPatience{30};
   static constexpr std::chrono::milliseconds kPatienceAtQuit{1000};
 
-  // Throws FatalError when another store has the folder. A value that does not have the type that
-  // `typeOf` gives its key is damaged.
+  // Throws FatalError when another store uses the file, by whatever path, or when the lock that
+  // keeps others off it cannot be taken. A value that does not have the type that `typeOf` gives
+  // its key is damaged.
   explicit SqliteStore(const std::filesystem::path& folder, TypeOfKey typeOf = {});
   ~SqliteStore() override;  // NOLINT(bugprone-exception-escape)
 
@@ -58,9 +60,11 @@ class SqliteStore final : public KeyValueStore {
   std::filesystem::path _owed;
   KeptCopy _kept;
   TypeOfKey _typeOf;
-  Descriptor _folderLock;
+  Descriptor _folder;  // to make what is renamed in it last
+  ProgressLock _lock;
   std::optional<Database> _database;
   std::chrono::steady_clock::time_point _giveUpAt;  // of the write under way, on a lock
+  std::optional<std::int64_t> _shapeKnown;  // the version of its tables, once they prove ours
 
   std::set<std::string> _changed;
   std::set<std::string> _dropped;  // found holding a value that no key of ours can have
@@ -71,6 +75,7 @@ class SqliteStore final : public KeyValueStore {
   bool _damageKnown = false;      // rather than a write that a crash may have cut short
   bool _replacedCopyDue = false;  // of the file, before what was owed is written over it
   bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
+  std::optional<std::int64_t> _takenIn;  // the mark of the last file of what was owed taken in
   bool _checkpointDue = false;
   std::optional<KeptMark> _keptMark;  // of the copy as it is on the disk
   std::int64_t _generation = 0;  // of the file: it moves on from the copy at a run's first write

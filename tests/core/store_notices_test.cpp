@@ -18,26 +18,35 @@ struct Notices final : Screens {
   std::string shown;
 };
 
+// A page that waits for the player only once it has something to ask, as the loading page does.
+struct Asking final : Page {
+  using Page::Page;
+  bool WaitsForThePlayer() const override { return asks; }
+
+  bool asks = false;
+};
+
 using StoreNoticesTest = CoreFixture;
 
-TEST_F(StoreNoticesTest, WaitForTheStartPageAndAreShownOnce) {
+TEST_F(StoreNoticesTest, WaitForAPageThatWaitsForThePlayerAndAreShownOnce) {
   Notices notices;
   WriteData("text",
-            "id,en,ko,ja\nstoredamaged,damaged!,-,-\nstoreunwritable,unwritable!,-,-\n"
+            "id,en,ko,ja\nstoredamaged,damaged!,-,-\nstoreinuse,in use!,-,-\n"
             "storeunreadable,unreadable!,-,-\n");
   SystemRoot& app = MakeRoot();
-  app._pageroot.Add<Page>("start");
+  Asking& loading = app._pageroot.Add<Asking>("loading");
   app.Add<StoreNotices>();
   store.Report(KeyValueStore::eTrouble::Damaged);
-  store.Report(KeyValueStore::eTrouble::Unwritable);
+  store.Report(KeyValueStore::eTrouble::InUse);
   store.Report(KeyValueStore::eTrouble::Unreadable);
   StartUp();
 
-  SystemRoot::GoStartPage();
-  Step(30);
-  EXPECT_EQ(notices.shown, "");
+  SystemRoot::GoPage("loading");
   Step(60);
-  EXPECT_EQ(notices.shown, "damaged!unwritable!unreadable!");
+  EXPECT_EQ(notices.shown, "") << "while the page goes on by itself";
+  loading.asks = true;
+  Step(60);
+  EXPECT_EQ(notices.shown, "damaged!in use!unreadable!");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "app/sound_mgr.h"
 #include "data/data_text.h"
 #include "data/enemy_table.h"
+#include "engine/backend/assets.h"
+#include "engine/backend/audio.h"
 #include "engine/backend/headless.h"
 #include "engine/backend/key_value_store.h"
 #include "engine/engine.h"
@@ -384,6 +386,88 @@ TEST_P(SignalsOverTune, DipItWithoutAClickAndAreLoggedWhereTheySound) {
 // The tune that peaks highest, and the one with the loudest moments.
 INSTANTIATE_TEST_SUITE_P(Mix, SignalsOverTune, testing::Values("game", "menu"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Seconds of silence on either side of a packed effect, so that its start and its end are heard.
+constexpr double kAround = 0.05;
+
+// The packed effects by name, each alone between silences.
+std::map<std::string, Record, std::less<>> EffectClips() {
+  const Assets assets(BUILT_ASSETS);
+  const std::vector<float> silence(static_cast<size_t>(kAround * Record::kRate) * Record::kChannels,
+                                   0);
+  std::map<std::string, Record, std::less<>> clips;
+  for (const AudioClip& clip : LoadAudioClips(assets)) {
+    if (clip.kind == AudioClip::eKind::Music) continue;
+    Record& record = clips[clip.name];
+    record.samples = silence;
+    const Record sound = ReadWav(assets.FileOf(clip.asset));
+    record.samples.insert(record.samples.end(), sound.samples.begin(), sound.samples.end());
+    record.samples.insert(record.samples.end(), silence.begin(), silence.end());
+  }
+  return clips;
+}
+
+// As where the game has stopped the music, where a wave's corners in a dying tail click (the hero's
+// hit's cry is a square wave). The held effects loop, and the mixer's fade lets them go.
+TEST(Mix, EachEffectEndsWithoutAClick) {
+  for (const auto& [name, clip] : EffectClips()) {
+    if (name == "flame" || name == "zizizi" || name == "count") continue;
+    const Hearing hearing = clip.Hear();
+    EXPECT_EQ(hearing.clicks, 0) << name << ": " << Describe(hearing);
+  }
+}
+
+// The interface answers the player's own touch, so it is never news: by the loudest 400 ms of the
+// packed clips, none of its sounds is louder than the hero's hit.
+TEST(Mix, TheInterfaceIsNoLouderThanTheHerosHit) {
+  std::map<std::string, Hearing, std::less<>> clips;
+  for (const auto& [name, clip] : EffectClips()) clips[name] = clip.Hear();
+  const Hearing& hit = clips.at("miss");
+  Report("clip-miss", hit);
+  for (const char* name : {"pause", "click", "select", "back", "yes"}) {
+    SCOPED_TRACE(name);
+    const Hearing& sound = clips.at(name);
+    Report(fmt::format("clip-{}", name), sound);
+    EXPECT_LE(sound.momentary, hit.momentary) << Describe(sound);
+  }
+}
+
+// The tunes over which each signal sounds in the game. The hero's fall, the boss's warning and
+// the call to arms come where the music stops, or before it starts.
+struct Heard {
+  const char* signal;
+  std::vector<std::string> tunes;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) { *out << heard.signal; }
+
+class SignalOnset : public testing::TestWithParam<Heard> {};
+
+// Wherever in its tunes it falls, a signal's first 400 ms stand over the music dipped under it as
+// far as a fight's hearing asks: the tunes' loudest 400 ms are the worst place.
+TEST_P(SignalOnset, StandsOverTheLoudestMomentOfItsTunes) {
+  const auto& [name, tunes] = GetParam();
+  constexpr double kWindow = 0.4;  // seconds, as the hearing weighs a start
+  Record onset = EffectClips().at(name).Between(kAround, kAround + kWindow);
+  onset.samples.resize(static_cast<size_t>(kWindow * Record::kRate * Record::kChannels), 0);
+  const double loudness = onset.Hear().momentary;
+  for (const std::string& tune : tunes) {
+    const double loudest = Tune(tune).Hear().momentary + MusicDip::kDepth;
+    std::cout << fmt::format("{} over {}: {:.1f} LUFS over {:.1f}, dipped: {:.1f} LU\n", name, tune,
+                             loudness, loudest, loudness - loudest);
+    EXPECT_GE(loudness - loudest, FightHearing::kLeastMargin) << name << " over " << tune;
+  }
+}
+
+const std::vector<std::string> kPlayTunes = {"game", "boss", "lastboss"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Mix, SignalOnset,
+    testing::Values(Heard{"miss", kPlayTunes}, Heard{"powerup", kPlayTunes},
+                    Heard{"coin02", kPlayTunes}, Heard{"powerdown", kPlayTunes},
+                    Heard{"killboss", kPlayTunes}, Heard{"levelup", {"clear", "menu"}},
+                    Heard{"questreward", {"clear", "menu"}}, Heard{"timeleap", {"ed"}}),
+    [](const auto& info) { return std::string(info.param.signal); });
 
 // While the music is dipped under a signal, it is paused, resumed, gives way to another tune and
 // stops, and signals are stopped as the game does: the music alone bends sharply at none of them.

@@ -18,9 +18,13 @@ TEST(BreakIntoLines, BreaksAtTheLastSpaceThatFits) {
            {"aaa  bbb ", 3, "aaa\nbbb"},
            {"ab abcdefghij", 4, "ab\nabcd\nefgh\nij"},
            {"abcdefgh", 4, "abcd\nefgh"},
-           // Characters count, not bytes, and a cut never splits one.
-           {"가나 다라", 5, "가나 다라"},
-           {"가나다라마", 3, "가나다\n라마"},
+           // Columns count, not bytes: a character of Korean or Japanese takes two, and a cut
+           // never splits one.
+           {"가나 다라", 9, "가나 다라"},
+           {"가나 다라", 8, "가나\n다라"},
+           {"가나다라마", 7, "가나다\n라마"},
+           {"日本語のテキスト", 4, "日本\n語の\nテキ\nスト"},
+           {"ab\ncd ef", 4, "ab\ncd\nef"},
        }) {
     EXPECT_EQ(BreakIntoLines(c.sentence, c.columns), c.lines) << c.sentence << " in " << c.columns;
   }

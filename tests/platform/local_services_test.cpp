@@ -161,6 +161,11 @@ TEST_F(LocalServicesTest, AFileThatIsNotOursIsSetAsideAsItWasFoundAndAFreshOneSt
        [&] { Database(file).RunScript("CREATE TABLE note (text); INSERT INTO note VALUES (1)"); }},
       {"ours with other columns",
        [&] { Database(file).RunScript("CREATE TABLE player (name TEXT, since INTEGER)"); }},
+      {"ours with a check that refuses every other player",
+       [&] {
+         Database(file).RunScript(
+             "CREATE TABLE player (name TEXT PRIMARY KEY CHECK (name = 'bob'))");
+       }},
       {"ours and another",
        [&] {
          ServicesFile(file, "bob", {}).AddPlayer();

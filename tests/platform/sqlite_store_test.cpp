@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -22,6 +24,19 @@ using enum KeyValueStore::eTrouble;
 namespace fs = std::filesystem;
 using Values = StringMap<KeyValueStore::Value>;
 
+// Another program's view that never ends, in the place of the table.
+constexpr const char* kEndlessView = R"(
+  CREATE VIEW entry (key, type, value) AS
+    WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT 'k' || i, 0, i FROM n;
+)";
+
+// Fails a test that does not end within its time, rather than let it fill the memory.
+class Watchdog {
+ public:
+  explicit Watchdog(unsigned seconds) { alarm(seconds); }
+  ~Watchdog() { alarm(0); }
+};
+
 // Runs `act` in a process of its own, which it must kill.
 bool IsKilled(const std::function<void()>& act) {
   const pid_t child = fork();
@@ -33,6 +48,36 @@ bool IsKilled(const std::function<void()>& act) {
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
+
+// While it lives, this thread opens files as a user without privilege would, so that the modes of
+// folders bind a test run by root too. That user owns all that `folder` holds but `theirs`, and may
+// pass through `folder`, which remains another's.
+class AsAPlainUser {
+ public:
+  static constexpr uid_t kNobody = 65534;
+
+  explicit AsAPlainUser(const fs::path& folder, const std::vector<fs::path>& theirs = {})
+      : _root(geteuid() == 0) {
+    if (!_root) return;
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (std::ranges::find(theirs, entry.path()) != theirs.end()) continue;
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+  }
+  AsAPlainUser(const AsAPlainUser&) = delete;
+  AsAPlainUser& operator=(const AsAPlainUser&) = delete;
+  ~AsAPlainUser() {
+    if (!_root) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+
+ private:
+  bool _root;
+};
 
 class SqliteStoreTest : public testing::Test {
  protected:
@@ -76,7 +121,7 @@ class SqliteStoreTest : public testing::Test {
       store.Set("gold", 1);
       store.Set("level", 3);
     }
-    Database(folder / kFile).Run(sql);
+    Database(folder / kFile).RunScript(sql);
     return folder.Read(kFile);
   }
 
@@ -183,6 +228,70 @@ TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgre
   EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
 }
 
+// Another program's trigger would undo every write, and its view would never end.
+TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTableHolds) {
+  const Watchdog watchdog(60);
+  const Values all{{"gold", 1}, {"level", 3}};
+  struct Case {
+    const char* name;
+    std::string sql;
+    Values kept;
+  };
+  const Case cases[] = {
+      {"a trigger that undoes every write",
+       "CREATE TRIGGER undo AFTER INSERT ON entry BEGIN DELETE FROM entry WHERE key = new.key; END",
+       all},
+      {"an index", "CREATE INDEX by_value ON entry (value)", all},
+      {"another table", "CREATE TABLE note (text); INSERT INTO note VALUES ('hello')", all},
+      {"our table made again, with a check that refuses a gold of 6", R"(
+         CREATE TABLE copy (key TEXT PRIMARY KEY, type INTEGER, value CHECK (value < 5))
+           WITHOUT ROWID;
+         INSERT INTO copy SELECT * FROM entry;
+         DROP TABLE entry;
+         ALTER TABLE copy RENAME TO entry;
+       )",
+       all},
+      {"a view that never ends in the place of the table",
+       std::string("DROP TABLE entry;") + kEndlessView, all},  // as the last quit kept them
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    const std::string before = Tamper(trial.sql.c_str());
+    {
+      SqliteStore store(folder.path());
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      EXPECT_EQ(store.values(), trial.kept);
+      store.Set("gold", 6);
+    }
+    const fs::path aside = folder / "progress.db.damaged-1";
+    EXPECT_TRUE(fs::exists(aside) && folder.Read(aside.filename().string()) == before) << "no copy";
+    Values after = trial.kept;
+    after["gold"] = 6;
+    EXPECT_EQ(Held(folder / kFile), after);
+    Database fresh(folder / kFile, Database::eAccess::Inspect);
+    Statement schema = fresh.Query("SELECT group_concat(type || ' ' || name) FROM sqlite_schema");
+    EXPECT_TRUE(schema.Next() && schema.Bytes(0) == "table entry");
+    EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+  }
+}
+
+TEST_F(SqliteStoreTest, SetsAsideAFileToWhichATriggerIsAddedWhileItPlaysAndLosesNoWrite) {
+  SqliteStore store(folder.path());
+  store.Set("level", 3);
+  store.Commit();
+  Database(folder / kFile)
+      .Run(
+          "CREATE TRIGGER undo AFTER INSERT ON entry BEGIN DELETE FROM entry WHERE key = new.key; "
+          "END");
+  store.Set("gold", 6);
+  store.Commit();
+  EXPECT_EQ(store.TakeTrouble(), Damaged);
+  EXPECT_EQ(Held(folder / kFile), (Values{{"gold", 6}, {"level", 3}}));
+  EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
+}
+
 TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
   SqliteStore store(folder.path());
   const auto play = [&] {
@@ -192,7 +301,7 @@ TEST_F(SqliteStoreTest, ReportsAFailingWriteOnceAndMakesUpForIt) {
   intruder.Run("BEGIN IMMEDIATE");
   store.Set("gold", 5);
   play();
-  EXPECT_EQ(store.TakeTrouble(), Unwritable);
+  EXPECT_EQ(store.TakeTrouble(), InUse) << "the folder can be written to, and the disk has room";
   EXPECT_EQ(store.TakeTrouble(), std::nullopt);
   EXPECT_EQ(store.Get("gold", 0), 5);
 
@@ -404,6 +513,7 @@ TEST_F(SqliteStoreTest, SetsAsideWhatIsOwedWhenItIsDamaged) {
 
 // What a database viewer leaves there as it opens the file, and what is ours but not all there.
 TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesTheProgressAsItWas) {
+  const Watchdog watchdog(60);
   {
     SqliteStore store(folder.path(), TypeOf);
     store.Set("gold", 18000);
@@ -435,6 +545,11 @@ TEST_F(SqliteStoreTest, SetsAsideAnythingOwedThatDoesNotProveWholeAndLeavesThePr
       {"ours, a row short", tampered("DELETE FROM entry WHERE key = 'gold'")},
       {"ours, with a long under a key of an int",
        tampered("UPDATE entry SET type = 1, value = 4611686018427387904 WHERE key = 'gold'")},
+      {"ours, with a trigger",
+       tampered("CREATE TRIGGER undo AFTER INSERT ON entry BEGIN SELECT 1; END")},
+      {"a mark beside a view that never ends",
+       made(std::string("CREATE TABLE owed (rows INTEGER); INSERT INTO owed VALUES (2);") +
+            kEndlessView)},
   };
   for (const Case& trial : cases) {
     SCOPED_TRACE(trial.name);
@@ -477,6 +592,36 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
       1);
 }
 
+// A file of what was owed that stays once it is taken in, here one that another user made in a
+// folder that lets each user remove only their own, is taken in once: every later run plays on from
+// the run before it, and so does the run after one that found the file damaged and started afresh.
+TEST_F(SqliteStoreTest, TakesInWhatIsOwedOnceThoughItCannotBeRemoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a file that the game cannot remove";
+  SqliteStore(folder.path(), TypeOf).Set("gold", 5);
+  Owe(63);
+  fs::permissions(folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  const AsAPlainUser plain(folder.path(), {folder / kOwed});
+  int played = 63;
+  for (const int plays : {19, 12, 7}) {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), played == 63 ? std::optional(Deferred) : std::nullopt);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+    EXPECT_EQ(store.Get("total_played", 0), played);
+    store.Set("total_played", played += plays);
+  }
+  ASSERT_TRUE(fs::exists(folder / kOwed)) << "the folder let it go";
+  EXPECT_EQ(Held(folder / SqliteStore::kBeforeOwedName), (Values{{"gold", 5}}));
+
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    Database(folder / kFile).Run("ALTER TABLE entry ADD COLUMN note");  // so it refuses every write
+    store.Set("total_played", ++played);
+    store.Commit();
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+  }
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).Get("total_played", 0), played);
+}
+
 // The copy of what the newest take-in replaced is the only one kept, so it must not be lost to a
 // disk too full for the next one, nor stop every save when a folder has its name.
 TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder) {
@@ -500,6 +645,33 @@ TEST_F(SqliteStoreTest, KeepsTheCopyOfWhatWasOwedReplacedPastAFullDiskOrAFolder)
   EXPECT_EQ(Stored("total_played"), 2);
   EXPECT_EQ(Held(copy), (Values{{"gold", 5}, {"total_played", 1}}));
   EXPECT_TRUE(fs::exists(folder / "progress.db.before-owed.damaged-1/kept"));
+}
+
+// The rows that still read of a damaged file were to be written afresh when what was owed, which
+// lacks one of them, took their place.
+TEST_F(SqliteStoreTest, TakesInWhatIsOwedOverADamagedFileThatHoldsAKeyThatItLacks) {
+  constexpr std::size_t kLeaf = 4096;  // the second page, the table's only one
+  constexpr std::size_t kFragmentedBytes = 7;
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    store.Set("gold", 18000);
+    store.Set("total_played", 63);
+  }
+  Owe(64);
+  Database(folder / kFile).Run("INSERT INTO entry VALUES ('aaa_extra', 0, 1)");
+  std::string bytes = folder.Read(kFile);
+  ASSERT_EQ(bytes.size(), 2 * kLeaf);
+  bytes[kLeaf + kFragmentedBytes] += 4;  // which fails the file's check, while every row reads
+  folder.Write(kFile, bytes);
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_EQ(store.TakeTrouble(), Deferred);
+    EXPECT_EQ(store.values(), (Values{{"gold", 18000}, {"total_played", 64}}));
+  }
+  EXPECT_EQ(Held(folder / kFile), (Values{{"gold", 18000}, {"total_played", 64}}));
+  EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "not kept as it was";
+  EXPECT_FALSE(fs::exists(folder / kOwed));
 }
 
 // A run that cannot save as it quits is killed while it keeps what it owes, and the start after it
@@ -623,6 +795,54 @@ TEST_F(SqliteStoreTest, KeepsALogThatItCannotTakeInAndSaysSo) {
     }
     EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
     EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
+  }
+}
+
+// The copy of a file found damaged, and of its log, is there whole or not at all, wherever a kill
+// stops it: a copy cut short would take the number of the whole one that the next start makes.
+TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileWholeOrNotAtAllWhenKilled) {
+  constexpr int kSkins = 4000;
+  constexpr int kPlays = 60;
+  {
+    SqliteStore store(folder.path());
+    for (int skin = 0; skin < kSkins; ++skin) store.Set(fmt::format("ownedchrskin{:04}", skin), 1);
+  }
+  if (const pid_t game = fork(); game == 0) {
+    SqliteStore store(folder.path());
+    for (int play = 1; play <= kPlays; ++play) {
+      store.Set(fmt::format("ownedchrskin{:04}", play * kSkins / kPlays), 2);
+      store.Commit();
+    }
+    _exit(0);  // and the log is left as it was
+  } else {
+    waitpid(game, nullptr, 0);
+  }
+  std::string log = folder.Read("progress.db-wal");
+  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
+  folder.Write("progress.db-wal", log);
+  const std::string file = folder.Read(kFile);
+  constexpr std::size_t kLogIndex = 32768;  // the first file that a start makes, and may not cut
+  ASSERT_GT(file.size(), 2 * kLogIndex);
+  ASSERT_GT(log.size(), 2 * file.size());
+  for (const std::size_t moment : {file.size() / 2, file.size() + log.size() / 4}) {
+    SCOPED_TRACE(fmt::format("killed as a file grows past {} bytes", moment));
+    const CopyOf profile(folder);
+    ASSERT_TRUE(IsKilled([&] {
+      std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+      const rlimit full{moment, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &full);
+      const SqliteStore store(profile.path());
+    }));
+    using Copy = std::pair<const char*, const std::string*>;
+    for (const auto& [name, bytes] :
+         {Copy{"progress.db.damaged-1", &file}, Copy{"progress.db.damaged-1-wal", &log}}) {
+      EXPECT_TRUE(!fs::exists(profile / name) || profile.Read(name) == *bytes) << name << " cut";
+    }
+    SqliteStore store(profile.path());
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_TRUE(profile.Read("progress.db.damaged-1") == file);
+    EXPECT_TRUE(profile.Read("progress.db.damaged-1-wal") == log);
+    EXPECT_FALSE(fs::exists(profile / "progress.db.damaged-2"));
   }
 }
 
@@ -886,9 +1106,52 @@ TEST_F(SqliteStoreTest, LeavesNothingInTheLogAfterACheckpoint) {
   EXPECT_EQ(row.Integer(0), 8);
 }
 
-TEST_F(SqliteStoreTest, RefusesAFolderThatIsInUse) {
-  const SqliteStore first(folder.path());
-  EXPECT_THROW(SqliteStore{folder.path()}, FatalError);
+// Two games on one progress file would each write over the plays of the other, so the second is
+// refused, however it reaches the file; once the first has gone, it starts.
+TEST_F(SqliteStoreTest, RefusesASecondGameOnTheSameProgressWhateverPathReachesIt) {
+  const fs::path profile = folder / "profile";
+  const fs::path other = folder / "other";
+  const auto linkTheFile = [&] {
+    fs::create_directories(other);
+    fs::create_symlink(profile / kFile, other / kFile);
+  };
+  struct Case {
+    const char* name;
+    fs::path first;
+    fs::path second;
+    std::function<void()> make = [] {};
+    bool plain = false;  // run as a user whom the modes of folders bind
+  };
+  const Case cases[] = {
+      {"the same folder", profile, profile},
+      {"a relative path", profile, fs::relative(profile)},
+      {"a linked folder", profile, other, [&] { fs::create_symlink(profile, other); }},
+      {"a link to the file", profile, other, linkTheFile},
+      {"a link to a file that is yet to be made", other, profile, linkTheFile},
+      {"a file that the first sets aside and starts afresh", profile, profile,
+       [&] { folder.Write("profile/progress.db", "This was never a database at all."); }},
+      {"a folder that can be written but not read", profile, profile,
+       [&] { fs::permissions(profile, fs::perms::owner_write | fs::perms::owner_exec); }, true},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    fs::create_directories(profile);
+    trial.make();
+    std::optional<AsAPlainUser> plain;
+    if (trial.plain) plain.emplace(folder.path());
+    {
+      const SqliteStore first(trial.first);
+      try {
+        const SqliteStore second(trial.second);
+        ADD_FAILURE() << "a second game started";
+      } catch (const FatalError& refused) {
+        EXPECT_THAT(refused.what(), testing::HasSubstr("already running"));
+      }
+    }
+    EXPECT_NO_THROW(SqliteStore{trial.second});
+    fs::permissions(profile, fs::perms::owner_all);  // so that it can be cleared
+  }
 }
 
 }  // namespace

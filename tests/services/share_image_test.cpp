@@ -24,7 +24,6 @@ class Sharing {
  public:
   explicit Sharing(Vec2 screen) : _window({.size = screen, .offscreen = true}) {
     device.dataFolder = folder.path();
-    Engine::SetCanvasLift(1);
     AddSheet(kRed);
     cover = &AddSheet(kGreen);
   }

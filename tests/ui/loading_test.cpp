@@ -1,3 +1,5 @@
+#include "app/resource_mgr.h"
+#include "platform/database.h"
 #include "services/gpgs_util.h"
 #include "ui/menu_fixture.h"
 #include "ui/pages/chr_spr_obj.h"
@@ -46,6 +48,28 @@ TEST_F(LoadingTest, SignsInByItselfAfterTheFirstTime) {
   Press("signin");
   EXPECT_TRUE(GPGSUtil::IsSignedIn());
   EXPECT_FALSE(FindOnScreen("signin"));
+}
+
+// The notice comes before the question, over the page that asks it; or once on the menu, when the
+// page goes on by itself.
+TEST_F(LoadingTest, ADamagedProfileIsToldOverThePageThatThePlayerMeetsFirst) {
+  const auto told = [] { return Shows(ResourceMgr.LocalText("storedamaged")); };
+  for (const int mode : {kNeverAsked, kSignInDeclined}) {
+    SCOPED_TRACE(mode);
+    SaveData.signin_mode = mode;
+    SaveData.gold = 40;
+    game.reset();
+    Database(folder / "progress.db").Run("UPDATE entry SET value = 'lots' WHERE key = 'gold'");
+    Boot();
+    Wait(2);
+    EXPECT_EQ(told(), mode == kNeverAsked) << "the heroes walk until the menu";
+    Wait(2);
+    ASSERT_TRUE(told());
+    EXPECT_EQ(IsLoading(), mode == kNeverAsked);
+    Press("msg_ok");
+    EXPECT_FALSE(told());
+    EXPECT_EQ(FindOnScreen("cover_signin") != nullptr, mode == kNeverAsked);
+  }
 }
 
 TEST_F(LoadingTest, TheUnlockedHeroesKeepCrossingTheScreen) {

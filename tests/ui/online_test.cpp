@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/resource_mgr.h"
 #include "engine/backend/assets.h"
 #include "platform/png_file.h"
@@ -169,6 +171,24 @@ TEST_F(OnlineTest, ThePauseSharesTheFieldWithoutItselfOrTheRoomBelow) {
   EXPECT_FALSE(isOnScreen());
   FindOnScreen("pause")->alpha = 0;
   EXPECT_TRUE(isOnScreen());
+}
+
+// Their achievements begin again, and the player hears why, over the start page.
+TEST_F(OnlineTest, AFileSetAsideIsToldInEveryLanguage) {
+  for (int number = 1; const char* language : {"en", "ko", "ja"}) {
+    std::ofstream(folder / "services.db") << "not a database, though as long as the header of one";
+    Boot(language);
+    Wait(4);
+    ASSERT_TRUE(SystemRoot::IsCurrentPage("start")) << language;
+    EXPECT_TRUE(Shows(ResourceMgr.LocalText("servicesdamaged"))) << language;
+    EXPECT_THAT(Misfits(), IsEmpty()) << language;
+    EXPECT_TRUE(std::filesystem::exists(folder / Format("services.db.damaged-{0}", number++)));
+    Press("msg_ok");
+    EXPECT_FALSE(SystemRoot::IsShown("msg")) << language;
+  }
+  Boot();
+  Wait(4);
+  EXPECT_FALSE(SystemRoot::IsShown("msg")) << "a fresh file is told of no more";
 }
 
 TEST_F(OnlineTest, EveryTextFitsInEveryLanguage) {

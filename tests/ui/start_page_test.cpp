@@ -177,7 +177,7 @@ TEST_F(StartPageTest, EveryNoticeOfTheStoreFitsInEveryLanguage) {
     Boot(language);
     Enter();
     for (const KeyValueStore::eTrouble trouble :
-         {Damaged, Unwritable, Unreadable, Deferred, NotTakenIn}) {
+         {Damaged, Unwritable, InUse, Unreadable, Deferred, NotTakenIn}) {
       Engine::store().Report(trouble);
       Wait(kSettleTime);
       ASSERT_TRUE(SystemRoot::IsShown("msg")) << language;

@@ -86,9 +86,11 @@ TEST_F(WidgetsTest, TheFingerTapsInThePlayersRhythm) {
   }
 }
 
-TEST_F(WidgetsTest, TheCanvasKeepsToTheTopAsTheWindowChanges) {
-  for (const auto& [window, corner] :
-       {std::pair{Vec2{480, 800}, Vec2{0, 80}}, {{1536, 1920}, {128, 0}}}) {
+// A tall window and a wide one alike have the field in their middle.
+TEST_F(WidgetsTest, TheCanvasStaysCentredAsTheWindowChanges) {
+  for (const auto& [window, corner] : {std::pair{Vec2{400, 1000}, Vec2{0, 200}},
+                                       {{480, 800}, {0, 40}},
+                                       {{1536, 1920}, {128, 0}}}) {
     game->Resize(window);
     Step();
     EXPECT_EQ(Engine::viewport().ToScreen(-kFieldSize / 2), corner);

@@ -63,6 +63,10 @@ class GameServices {
   // Runs the completions of the requests that have been answered. Called between frames.
   virtual void DeliverCompletions() = 0;
 
+  // Whether what the service kept was found damaged, and set aside for a fresh start, since the
+  // last call: the player has to be told that their achievements begin again.
+  virtual bool TakeDamageFound() = 0;
+
   virtual const Player& localPlayer() const = 0;
   virtual bool IsSignedIn() const = 0;
   virtual void SignIn(Completion<bool> done) = 0;

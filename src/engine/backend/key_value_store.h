@@ -24,6 +24,7 @@ class KeyValueStore {
   enum class eTrouble {
     Damaged,     // what was kept could not be read and has been set aside
     Unwritable,  // changes are not being kept for now
+    InUse,       // another program holds what is kept: changes wait until it lets go
     Unreadable,  // what was kept is out of reach, so nothing of this run is written over it
     Deferred,    // what the last run could not keep as it ended was held aside, and is back now
     NotTakenIn,  // what was found held aside is not whole: it is kept apart, and nothing changed

@@ -53,6 +53,8 @@ void UIPageLoading::OnEnter() {
   StartRoutine(SendWalkers());
 }
 
+bool UIPageLoading::WaitsForThePlayer() const { return _butroot->IsActive(); }
+
 void UIPageLoading::OnClickSignIn() {
   SaveData.signin_mode = kSignInAtStart;
   GPGSUtil::SignIn(UpdateGPGSUI);

@@ -16,6 +16,7 @@ class UIPageLoading final : public Page {
   UIPageLoading();
 
   void OnEnter() override;
+  bool WaitsForThePlayer() const override;  // to choose whether to sign in
   void OnClickSignIn();
   void OnClickStartWithoutSignIn();
 

@@ -32,6 +32,7 @@ class UIPageStart final : public Page {
   void OnEnter() override;
   void OnClickBack() override;
   void Foresee() const override;
+  bool WaitsForThePlayer() const override { return true; }
 
   // Everything anew from the stored progress, the quest dialog included.
   void UpdateUI();
