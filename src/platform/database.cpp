@@ -56,6 +56,12 @@ void Statement::Bind(Blob blob) {
 
 bool Statement::Next() { return Check(_connection, sqlite3_step(_statement.get())) == SQLITE_ROW; }
 
+void Statement::Reset() {
+  sqlite3_reset(_statement.get());
+  sqlite3_clear_bindings(_statement.get());
+  _bound = 0;
+}
+
 std::int64_t Statement::Integer(int column) const {
   return sqlite3_column_int64(_statement.get(), column);
 }

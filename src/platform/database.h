@@ -43,6 +43,10 @@ class Statement {
   // Goes to the next row; false when there is none.
   bool Next();
 
+  // Ready to run again, with new parameters, as a statement that is run for each of many rows is
+  // cheaper than one prepared anew each time.
+  void Reset();
+
   std::int64_t Integer(int column) const;
   double Real(int column) const;
   bool IsInteger(int column) const;  // false for a value stored as text, a real, a blob or null

@@ -54,6 +54,11 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, ignored);
 }
 
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code unknown;
+  return fs::is_regular_file(file, unknown) && fs::file_size(file, unknown) == 0 && !unknown;
+}
+
 // None for a folder that can be written but not read: what is renamed in it then goes unsynced.
 int OpenFolder(const fs::path& folder) {
   std::error_code ignored;  // the first write fails with it
@@ -90,6 +95,8 @@ struct Entries {
   StringMap<KeyValueStore::Value> values;
   std::set<std::string> dropped;  // the keys of values that do not match their types
   std::int64_t rows = 0;
+  std::int64_t generation = 0;  // that the header gives
+  bool setUp = true;            // false for a file that was made but never given its table
   // It fails SQLite's check, or holds more than our tables, so what reads of it is all there is.
   bool malformed = false;
 };
@@ -136,6 +143,7 @@ Entries ReadEntries(Database& database, std::string_view tables,
   Entries entries{.malformed = !database.IsIntact()};
   if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
     if (entries.malformed) throw DatabaseError("it is malformed", true);
+    entries.setUp = false;
     return entries;
   }
   if (!HoldsOnly(database, tables)) {
@@ -144,6 +152,9 @@ Entries ReadEntries(Database& database, std::string_view tables,
     constexpr const char* kOurTable =
         "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entry' COLLATE NOCASE";
     if (!database.Query(kOurTable).Next()) return entries;
+  }
+  if (Statement header = database.Query("PRAGMA user_version"); header.Next()) {
+    entries.generation = header.Integer(0);
   }
   Statement row = database.Query("SELECT key, type, value FROM entry");
   try {
@@ -187,19 +198,28 @@ void Put(Database& database, const std::string& key, const KeyValueStore::Value&
 SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
     : _file(Followed(folder / kFileName)),
       _owed(folder / kOwedName),
+      _kept(_file),
       _typeOf(std::move(typeOf)),
       _folder(OpenFolder(folder)),
       _lock(folder / kFileName) {
-  if (Exists(_file)) Load();
+  _keptMark = _kept.mark();
+  if (Exists(_file)) {
+    Load();
+  } else {
+    _keptMark.reset();  // the copy of a file that is gone, which the next quit replaces
+  }
   TakeInOwed();
   TryToWrite(kPatience);  // so that no frame has to wait for the file to be set up
 }
 
 // A lock that another program holds past the wait is no reason to lose the run.
 SqliteStore::~SqliteStore() {  // NOLINT(bugprone-exception-escape): no value is ever valueless
-  if (!HasChanges()) return;
-  TryToWrite(kPatienceAtQuit);
-  if (HasChanges() && !_unread) KeepOwed();
+  if (HasChanges()) TryToWrite(kPatienceAtQuit);
+  if (!HasChanges()) {
+    KeepTheProgress();
+  } else if (!_unread) {
+    KeepOwed();
+  }
 }
 
 void SqliteStore::Commit() {
@@ -221,6 +241,15 @@ void SqliteStore::Load() {
   const std::string log = _file.string() + kLogSuffix;
   // Nothing is left of a log that has been checkpointed and emptied, or that cannot be a file.
   const bool logEmpty = !HoldsSomething(log);
+  // A file that holds nothing has lost all that it held, unless it never held anything, as after a
+  // first start cut short, which leaves neither a log nor a kept copy. SQLite deletes the log of an
+  // empty file as it opens it, so the file goes aside with its log before anything opens it.
+  if (IsEmptyFile(_file) && (!logEmpty || _keptMark)) {
+    LogWarning("{} is empty", _file.string());
+    if (SetAside()) return MendFromKeptCopy();
+    _unread = true;
+    return Report(eTrouble::Unreadable);
+  }
   const eLogEnd logEnd = logEmpty ? eLogEnd::Whole : ExamineLog(log);
   std::vector<Database::eAccess> ways{Inspect, Private};
   if (logEmpty) ways.push_back(Frozen);  // which is blind to the log
@@ -232,7 +261,9 @@ void SqliteStore::Load() {
       Entries entries = ReadEntries(database, ProfileTables(), _typeOf);
       _values = std::move(entries.values);
       _dropped = std::move(entries.dropped);
-      malformed = entries.malformed;
+      // As a file cut to its first byte reads: it has lost what its kept copy holds.
+      malformed = entries.malformed || (!entries.setUp && _keptMark);
+      _generation = entries.generation;
       _takenIn = TakenIn(database);
       _unread = false;
       break;
@@ -241,7 +272,7 @@ void SqliteStore::Load() {
       _values.clear();
       _dropped.clear();
       _unread = true;
-      if (error.damaged && SetAside()) return;
+      if (error.damaged && SetAside()) return MendFromKeptCopy();
       // Another program's lock may hide a change that it is making.
       if (error.damaged || error.inUse) break;
     }
@@ -251,7 +282,7 @@ void SqliteStore::Load() {
   if (malformed) {
     LogWarning("{} is malformed: the {} values that still read are kept", _file.string(),
                _values.size());
-    if (SetAside()) return WriteEverything();
+    if (SetAside()) return MendFromKeptCopy();
     _values.clear();
     _dropped.clear();
     _unread = true;
@@ -266,8 +297,15 @@ void SqliteStore::Load() {
   // The checkpoint empties the log, so that the next start does not find it again.
   _checkpointDue = logEnd != eLogEnd::Whole;
   if (!_dropped.empty()) LogWarning("{} values of {} are damaged", _dropped.size(), _file.string());
-  _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty();
-  _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty();
+  // Until the file is written again it holds what its kept copy does, so that a value that differs
+  // is damage that SQLite's check cannot see.
+  const bool asKept = _keptMark && _generation == _keptMark->generation;
+  const bool altered = asKept && DigestOf(_values) != _keptMark->digest;
+  if (altered) LogWarning("{} holds other values than the last quit left", _file.string());
+  _damageKnown = logEnd == eLogEnd::Damaged || !_dropped.empty() || altered;
+  _copyDue = logEnd != eLogEnd::Whole || !_dropped.empty() || altered;
+  if ((!_dropped.empty() || altered) && FillFromKeptCopy()) WriteEverything();
+  _keptWasCurrent = asKept && !altered;
   if (_copyDue) KeepACopy();
 }
 
@@ -277,15 +315,49 @@ bool SqliteStore::SetAside() {
   LogWarning("the damaged store is kept as {}", aside->string());
   Report(eTrouble::Damaged);
   _unread = false;
+  _movedOn = false;  // the fresh file has yet to take this run's generation
   return true;
 }
 
-// The values that did not match their types take their defaults, and what a damaged log held is
-// gone: the file is kept as it was, with its log, before anything is written over it. So is a file
-// whose log ends in a write that it cannot take in, which a crash may have cut short, but which a
-// kill leaves whole, and which damage makes look the same; the player is told only of what is
-// certainly damage. While the file cannot be mended, every start finds the same: it is kept once,
-// not at each start. Where there is no room for the copy, nothing is written until there is.
+// Until the file is written again, its kept copy holds all of it; once it is, the rows that still
+// read are newer than the copy, which fills in only the keys that do not. Whether a value changed.
+bool SqliteStore::FillFromKeptCopy() {
+  if (!_keptMark) return false;
+  StringMap<Value> kept;
+  try {
+    kept = _kept.Read();
+  } catch (const DatabaseError& error) {
+    LogWarning("cannot fill in {} from {}: {}", _file.string(), _kept.path().string(),
+               error.what());
+    _keptMark.reset();  // so that the next quit makes it again
+    return false;
+  }
+  if (_generation == _keptMark->generation) {
+    const bool changed = _values != kept;
+    _values = std::move(kept);
+    LogWarning("{} is back as the last quit kept it", _file.string());
+    return changed;
+  }
+  std::size_t filled = 0;
+  for (const auto& [key, value] : kept) filled += _values.try_emplace(key, value).second;
+  LogWarning("{} values of {} are back as the last quit kept them", filled, _file.string());
+  return filled > 0;
+}
+
+// The fresh file in the place of one set aside starts with what of that still reads, and what the
+// kept copy holds of the rest.
+void SqliteStore::MendFromKeptCopy() {
+  FillFromKeptCopy();
+  WriteEverything();
+}
+
+// The values that did not match their types, or that differ from what the last quit left, take
+// those of the kept copy or their defaults, and what a damaged log held since the last checkpoint
+// is gone: the file is kept as it was, with its log, before anything is written over it. So is a
+// file whose log ends in a write that it cannot take in, which a crash may have cut short, but
+// which a kill leaves whole, and which damage makes look the same; the player is told only of what
+// is certainly damage. While the file cannot be mended, every start finds the same: it is kept
+// once, not at each start. Where there is no room for the copy, nothing is written until there is.
 void SqliteStore::KeepACopy() {
   const std::string log = _file.string() + kLogSuffix;
   const int number = FreeAsideNumber(_file);
@@ -427,6 +499,25 @@ void SqliteStore::ForgetOwed() {
   fsync(_folder.get());  // or a cut of the power might bring it back, to be removed again
 }
 
+// At a clean quit, with everything saved, once the file has moved on from its copy. A copy that was
+// current at the start takes only what this run changed, which costs little however large the
+// profile; any other is made afresh from every value. A quit that can do neither leaves the older.
+void SqliteStore::KeepTheProgress() {
+  if (_unread || (_keptMark && _keptMark->generation == _generation)) return;
+  if (_keptWasCurrent) {
+    try {
+      return _kept.Update(_values, _changedSinceKept, _generation);
+    } catch (const DatabaseError& error) {
+      LogWarning("cannot bring {} up to date: {}", _kept.path().string(), error.what());
+    }
+  }
+  try {
+    _kept.Make(_values, _generation);
+  } catch (const DatabaseError& error) {
+    LogWarning("cannot keep a copy of {}: {}", _file.string(), error.what());
+  }
+}
+
 // For a file that starts afresh: what was to be written of the values that these replace is not.
 void SqliteStore::WriteEverything() {
   _erased = true;
@@ -486,6 +577,11 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   // What was owed is forgotten once this holds it, so this must outlast a cut of the power.
   if (_owedTaken) _database->RunScript("PRAGMA synchronous = FULL");
   _database->Run("BEGIN IMMEDIATE");
+  // The first change of a run moves the file on from its kept copy, in the same transaction, so
+  // that a later start tells what changed since the copy from damage.
+  const bool movesOn = !_movedOn && HasChanges();
+  const std::int64_t generation = NextGeneration(_keptMark ? _keptMark->generation : _generation);
+  if (movesOn) _database->RunScript(fmt::format("PRAGMA user_version = {}", generation).c_str());
   if (_erased) _database->Run("DELETE FROM entry");
   for (const std::string& key : _dropped) _database->Run("DELETE FROM entry WHERE key = ?", key);
   for (const std::string& key : _changed) Put(*_database, key, _values.at(key));
@@ -493,6 +589,13 @@ void SqliteStore::Write(std::chrono::milliseconds patience) {
   if (_takenIn && (_owedTaken || _erased)) MarkTakenIn(*_database, *_takenIn);
   _database->Run("COMMIT");
   if (_owedTaken) _database->RunScript(kSetUp);  // back to the usual
+  if (movesOn) {
+    _generation = generation;
+    _movedOn = true;
+  }
+  // A file written afresh holds nothing that the copy can be told by key.
+  _keptWasCurrent = _keptWasCurrent && !_erased;
+  if (_keptWasCurrent) _changedSinceKept.insert(_changed.begin(), _changed.end());
 
   _changed.clear();
   _dropped.clear();

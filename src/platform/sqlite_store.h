@@ -8,6 +8,7 @@
 #include "engine/backend/key_value_store.h"
 #include "platform/database.h"
 #include "platform/descriptor.h"
+#include "platform/kept_copy.h"
 #include "platform/progress_lock.h"
 
 namespace lumenwick {
@@ -41,11 +42,14 @@ class SqliteStore final : public KeyValueStore {
 
   void Load();
   bool SetAside();
+  bool FillFromKeptCopy();
+  void MendFromKeptCopy();
   void KeepACopy();
   void TakeInOwed();
   void KeepWhatOwedReplaces();
   void KeepOwed();
   void ForgetOwed();
+  void KeepTheProgress();
 
   bool HasChanges() const { return _erased || !_changed.empty() || !_dropped.empty(); }
   void WriteEverything();
@@ -54,6 +58,7 @@ class SqliteStore final : public KeyValueStore {
 
   std::filesystem::path _file;
   std::filesystem::path _owed;
+  KeptCopy _kept;
   TypeOfKey _typeOf;
   Descriptor _folder;  // to make what is renamed in it last
   ProgressLock _lock;
@@ -72,6 +77,12 @@ class SqliteStore final : public KeyValueStore {
   bool _owedTaken = false;        // so the file of what was owed goes once this file holds it
   std::optional<std::int64_t> _takenIn;  // the mark of the last file of what was owed taken in
   bool _checkpointDue = false;
+  std::optional<KeptMark> _keptMark;  // of the copy as it is on the disk
+  std::int64_t _generation = 0;  // of the file: it moves on from the copy at a run's first write
+  bool _movedOn = false;         // the file has this run's generation
+  // With the copy as it was at the start, only what this run changed need go into it at quit.
+  bool _keptWasCurrent = false;
+  std::set<std::string> _changedSinceKept;
   bool _failing = false;
   int _framesUntilRetry = 0;
 };

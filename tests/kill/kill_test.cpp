@@ -158,5 +158,55 @@ TEST(Killed, DuringACloudLoad) {
                           {"chrlv0", "ownedchrskin1", "hightime209", "gold"}});
 }
 
+// The game quits after a result, and is killed while it keeps its copy of the progress: the next
+// start finds the result, and a file emptied after that comes back as one of the last two quits
+// left it.
+TEST(Killed, WhileTheQuitKeepsItsCopy) {
+  constexpr int kKills = 5;
+  static Random random(2);
+  const auto typeOf = [](std::string_view key) { return SaveData.TypeOf(key); };
+  const ScratchFolder profile;
+  {
+    Harness game({.dataFolder = profile.path()});
+    game.StartPlay({.emptyStage = true});
+    game.Step();
+  }
+  const Values before = SqliteStore(CopyOf(profile).path(), typeOf).values();
+  const auto quitAfterAResult = [](const fs::path& folder, int fuseLength) {
+    std::optional<Harness> game(std::in_place, Harness::Options{.dataFolder = folder});
+    PlayWell(*game, /*bossAttack=*/false);
+    ClearAndCountUp(*game);
+    game->Step();
+    Course course{.after = Engine::store().values()};
+    const Fuse fuse(fuseLength);
+    game.reset();
+    course.bytes = fuse.burnt();
+    return course;
+  };
+  const Course course = quitAfterAResult(CopyOf(profile).path(), std::numeric_limits<int>::max());
+  ASSERT_GT(course.bytes, 0);
+  ASSERT_NE(before, course.after);
+  for (int kill = 0; kill < kKills; ++kill) {
+    const int moment = random.Int(0, course.bytes);
+    SCOPED_TRACE(fmt::format("killed after {} of {} bytes", moment, course.bytes));
+    const CopyOf killed(profile);
+    const pid_t child = fork();
+    if (child == 0) {
+      [&]() noexcept { quitAfterAResult(killed.path(), moment); }();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    EXPECT_EQ(SqliteStore(CopyOf(killed).path(), typeOf).values(), course.after);
+    const CopyOf emptied(killed);
+    emptied.Write(SqliteStore::kFileName, "");
+    SqliteStore store(emptied.path(), typeOf);
+    EXPECT_EQ(store.TakeTrouble(), KeyValueStore::eTrouble::Damaged);
+    EXPECT_THAT(store.values(), testing::AnyOf(before, course.after));
+  }
+}
+
 }  // namespace
 }  // namespace lumenwick

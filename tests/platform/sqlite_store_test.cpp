@@ -125,6 +125,16 @@ class SqliteStoreTest : public testing::Test {
     return folder.Read(kFile);
   }
 
+  // Progress over two leaves of the table below its root, saved by a clean quit.
+  Values SaveAVeteran() {
+    constexpr int kSkins = 200;
+    Values saved{{"gold", 18000}, {"total_played", 63}};
+    for (int skin = 0; skin < kSkins; ++skin) saved[fmt::format("ownedchrskin{:03}", skin)] = skin;
+    SqliteStore store(folder.path(), TypeOf);
+    for (const auto& [key, value] : saved) store.Set(key, value);
+    return saved;
+  }
+
   ScratchFolder folder;
   LogListener quiet{[](eLogLevel, std::string_view) {}};
 };
@@ -194,7 +204,7 @@ TEST_F(SqliteStoreTest, SetsEachDamagedFileAsideUntouched) {
     SqliteStore store(folder.path());
     EXPECT_EQ(store.TakeTrouble(), Damaged);
     EXPECT_EQ(store.TakeTrouble(), std::nullopt);
-    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(store.values(), (Values{{"gold", 5}}));  // as the last quit kept it
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_EQ(folder.Read(fmt::format("progress.db.damaged-{}", i + 1)), damaged[i]);
@@ -242,8 +252,7 @@ TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTa
        )",
        all},
       {"a view that never ends in the place of the table",
-       std::string("DROP TABLE entry;") + kEndlessView,
-       {}},
+       std::string("DROP TABLE entry;") + kEndlessView, all},  // as the last quit kept them
   };
   for (const Case& trial : cases) {
     SCOPED_TRACE(trial.name);
@@ -403,6 +412,7 @@ TEST_F(SqliteStoreTest, AValueOfTheWrongTypeAloneTakesItsDefault) {
       UPDATE entry SET type = 1, value = 9223372036854775807 WHERE key = 'best';
     )");
   }
+  fs::remove(folder / "progress.db.kept");  // which would bring back every value
   const std::string before = folder.Read(kFile);
   {
     SqliteStore store(folder.path());
@@ -433,7 +443,7 @@ TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileOnceThereIsRoomAndWritesNothin
   EXPECT_EQ(store.TakeTrouble(), Damaged);
   EXPECT_EQ(folder.Read("progress.db.damaged-1"), before);
   EXPECT_EQ(Stored("level"), 3);
-  EXPECT_EQ(Database(folder / kFile).Query("SELECT 1 FROM entry WHERE key = 'gold'").Next(), false);
+  EXPECT_EQ(Stored(), 1);  // as the last quit kept it
 }
 
 TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStarts) {
@@ -444,7 +454,7 @@ TEST_F(SqliteStoreTest, KeepsOneCopyOfAFileThatCannotBeMendedHoweverOftenItStart
   for (int start = 0; start < 3; ++start) {
     SqliteStore store(folder.path());
     EXPECT_EQ(store.TakeTrouble(), Damaged);
-    EXPECT_EQ(store.Get("gold", 0), 0);
+    EXPECT_EQ(store.Get("gold", 0), 1);  // as the last quit kept it
   }
   EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
   EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
@@ -920,6 +930,160 @@ TEST_F(SqliteStoreTest, KeepsWhatStillReadsOfADamagedFile) {
     EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "no copy as it was";
     EXPECT_EQ(Held(folder / kFile), kept);
     EXPECT_EQ(SqliteStore(folder.path(), TypeOf).TakeTrouble(), std::nullopt);
+  }
+}
+
+// What a fault leaves of the file after a clean quit, or after a run that saved more since and was
+// killed, the copy kept at that quit fills in: all of it while the file has not been written
+// since, and only what no longer reads once it has, since the rows that read are newer.
+TEST_F(SqliteStoreTest, LosesNothingThatTheLastQuitSavedToADamagedOrEmptiedFile) {
+  constexpr std::size_t kPage = 4096;
+  const Values saved = SaveAVeteran();
+  const CopyOf quit(folder);
+  const std::string file = folder.Read(kFile);
+  ASSERT_EQ(file.size(), 4 * kPage);
+  ASSERT_EQ(file[kPage], 0x02) << "the second page is not the root of the table";
+  const std::size_t gold = file.find("gold");  // followed by its value, 18000 in two bytes
+  ASSERT_EQ(file.substr(gold + 4, 2), "\x46\x50");
+  const auto killedRun = [&] {
+    if (const pid_t game = fork(); game == 0) {
+      SqliteStore store(folder.path(), TypeOf);
+      store.Set("gold", 19000);
+      store.Set("total_played", 64);
+      store.Checkpoint();
+      store.Commit();
+      store.Set("gold", 19500);  // which the log holds
+      store.Commit();
+      _exit(0);
+    } else {
+      waitpid(game, nullptr, 0);
+    }
+    ASSERT_GT(fs::file_size(folder / "progress.db-wal"), 0);
+  };
+  Values newerGold = saved;
+  newerGold["gold"] = 19500;
+  struct Case {
+    const char* name;
+    bool killed;
+    std::function<void(std::string&)> damage;
+    const Values& expected;
+  };
+  const Case cases[] = {
+      {"cut to nothing", false, [](std::string& bytes) { bytes.clear(); }, saved},
+      {"cut to nothing beside its log", true, [](std::string& bytes) { bytes.clear(); }, saved},
+      {"cut to its first byte, which reads as a file never set up", false,
+       [](std::string& bytes) { bytes.resize(1); }, saved},
+      {"a byte at the root of the table", false, [&](std::string& bytes) { bytes[kPage] ^= 1; },
+       saved},
+      {"a byte of a value", false, [&](std::string& bytes) { bytes[gold + 5] ^= 1; }, saved},
+      {"a leaf of noise", true,
+       [&](std::string& bytes) { bytes.replace(3 * kPage, kPage, kPage, 'x'); }, newerGold},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.name);
+    fs::remove_all(folder.path());
+    fs::copy(quit.path(), folder.path());
+    if (trial.killed) killedRun();
+    std::string bytes = folder.Read(kFile);
+    trial.damage(bytes);
+    folder.Write(kFile, bytes);
+    const std::string log = trial.killed ? folder.Read("progress.db-wal") : "";
+    {
+      SqliteStore store(folder.path(), TypeOf);
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+      EXPECT_EQ(store.values(), trial.expected);
+    }
+    EXPECT_TRUE(folder.Read("progress.db.damaged-1") == bytes) << "no copy as it was";
+    if (trial.killed) {
+      EXPECT_TRUE(folder.Read("progress.db.damaged-1-wal") == log) << "no copy of the log";
+    }
+    EXPECT_EQ(Held(folder / kFile), trial.expected);
+    const SqliteStore after(folder.path(), TypeOf);
+    EXPECT_EQ(after.values(), trial.expected);
+  }
+
+  SCOPED_TRACE("a first start cut short, which leaves an empty file and nothing else");
+  fs::remove_all(folder.path());
+  folder.Write(kFile, "");
+  SqliteStore store(folder.path(), TypeOf);
+  EXPECT_EQ(store.TakeTrouble(), std::nullopt);
+}
+
+// A flipped byte, a zeroed run of 512 bytes or a cut, at offsets all over the file after a clean
+// quit: not one of them loses a value.
+TEST_F(SqliteStoreTest, LosesNoValueToOneFaultAnywhereInTheFileAfterACleanQuit) {
+  constexpr std::size_t kStride = 251;  // a prime, to land in every part of a header and a cell
+  constexpr std::size_t kRun = 512;
+  const Values saved = SaveAVeteran();
+  const std::string file = folder.Read(kFile);
+  const std::string kept = folder.Read("progress.db.kept");
+  struct Fault {
+    const char* name;
+    std::function<void(std::string&, std::size_t)> apply;
+  };
+  const Fault faults[] = {
+      {"a flipped byte", [](std::string& bytes, std::size_t at) { bytes[at] ^= 0xff; }},
+      {"a zeroed run",
+       [](std::string& bytes, std::size_t at) { bytes.replace(at, kRun, kRun, '\0'); }},
+      {"a cut", [](std::string& bytes, std::size_t at) { bytes.resize(at); }},
+  };
+  for (const Fault& fault : faults) {
+    for (std::size_t at = 0; at < file.size(); at += kStride) {
+      SCOPED_TRACE(fmt::format("{} at {}", fault.name, at));
+      fs::remove_all(folder.path());
+      std::string bytes = file;
+      fault.apply(bytes, at);
+      folder.Write(kFile, bytes);
+      folder.Write("progress.db.kept", kept);
+      const SqliteStore store(folder.path(), TypeOf);
+      ASSERT_EQ(store.values(), saved);
+    }
+  }
+}
+
+// A quit that is killed while it keeps its copy leaves the older one as it was, so that a file cut
+// to nothing afterwards still comes back as one of the two quits left it: whether the copy is
+// brought up to date with what the run changed, or made afresh, as after a run that was killed.
+TEST_F(SqliteStoreTest, KeepsTheCopyWholeOrAsItWasWhenAQuitIsKilled) {
+  const Values before{{"gold", 5}, {"total_played", 1}};
+  const Values after{{"gold", 25}, {"total_played", 2}};
+  const auto quit = [&](const fs::path& profile, int fuseLength) {
+    std::optional<SqliteStore> store(std::in_place, profile, TypeOf);
+    for (const auto& [key, value] : after) store->Set(key, value);
+    store->Commit();
+    const Fuse fuse(fuseLength);
+    store.reset();
+    return fuse.burnt();
+  };
+  for (const bool afresh : {false, true}) {
+    SCOPED_TRACE(afresh ? "made afresh" : "brought up to date");
+    fs::remove_all(folder.path());
+    {
+      SqliteStore store(folder.path(), TypeOf);
+      for (const auto& [key, value] : before) store.Set(key, value);
+    }
+    if (afresh) {
+      ASSERT_TRUE(IsKilled([&] {
+        SqliteStore store(folder.path(), TypeOf);
+        store.Set("gold", 15);
+        store.Commit();
+        raise(SIGKILL);
+      }));
+    }
+    const int copyBytes = quit(CopyOf(folder).path(), std::numeric_limits<int>::max());
+    ASSERT_GT(copyBytes, 0);
+    for (const int moment : {0, copyBytes / 3, copyBytes * 2 / 3, copyBytes}) {
+      SCOPED_TRACE(fmt::format("killed after {} of the {} bytes of the copy", moment, copyBytes));
+      const CopyOf profile(folder);
+      ASSERT_TRUE(IsKilled([&] { quit(profile.path(), moment); }));
+      const CopyOf remains(profile);
+      EXPECT_EQ(SqliteStore(CopyOf(remains).path(), TypeOf).values(), after);
+      remains.Write(kFile, "");
+      SqliteStore store(remains.path(), TypeOf);
+      EXPECT_EQ(store.TakeTrouble(), Damaged);
+      EXPECT_THAT(store.values(), testing::AnyOf(before, after));
+    }
   }
 }
 

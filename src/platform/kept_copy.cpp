@@ -1,0 +1,194 @@
+#include "platform/kept_copy.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/database.h"
+#include "platform/descriptor.h"
+
+namespace lumenwick {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = StringMap<KeyValueStore::Value>;
+
+// The table of the progress file, and the mark of the copy, written in the same transaction. No
+// journal: the copy is written under another name and renamed once it is synced, so that it is
+// there whole or not at all.
+constexpr const char* kMake = R"(
+  PRAGMA journal_mode = OFF;
+  PRAGMA synchronous = OFF;
+  BEGIN;
+  CREATE TABLE entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
+  CREATE TABLE kept (generation INTEGER NOT NULL, digest INTEGER NOT NULL);
+)";
+
+constexpr const char* kPartSuffix = ".part";
+
+// FNV-1a, over the bytes of a key, its type and its value.
+constexpr std::uint64_t kFnvBasis = 0xcbf29ce484222325;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3;
+
+std::uint64_t Hash(std::uint64_t hash, std::uint64_t word) {
+  for (int byte = 0; byte < 8; ++byte, word >>= 8) hash = (hash ^ (word & 0xff)) * kFnvPrime;
+  return hash;
+}
+
+// Spreads the bits, so that a sum of hashes tells sets apart as well as the hashes do.
+std::uint64_t Scramble(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+  return x ^ (x >> 31);
+}
+
+std::uint64_t BitsOf(const KeyValueStore::Value& value) {
+  const auto bits = [](auto plain) -> std::uint64_t {
+    if constexpr (std::is_same_v<decltype(plain), float>) {
+      return std::bit_cast<std::uint32_t>(plain);
+    } else {
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(plain));
+    }
+  };
+  return std::visit(bits, value);
+}
+
+// The type is the index within the variant, as in the progress file.
+KeyValueStore::Value ReadValue(const Statement& row) {
+  switch (row.Integer(1)) {
+    case 0:
+      if (row.IsInteger(2)) return static_cast<int>(row.Integer(2));
+      break;
+    case 1:
+      if (row.IsInteger(2)) return row.Integer(2);
+      break;
+    case 2:
+      if (row.IsReal(2)) return static_cast<float>(row.Real(2));
+      break;
+    case 3:
+      if (row.IsInteger(2)) return row.Integer(2) != 0;
+      break;
+    default: break;
+  }
+  throw DatabaseError("it holds a value of no type", true);
+}
+
+void Sync(const fs::path& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0 || fsync(file.get()) != 0) {
+    throw DatabaseError(fmt::format("cannot sync {}", path.string()), false);
+  }
+}
+
+}  // namespace
+
+std::uint64_t DigestOf(const Values& values) {
+  std::uint64_t digest = values.size();
+  for (const auto& [key, value] : values) {
+    std::uint64_t hash = kFnvBasis;
+    for (const unsigned char byte : key) hash = (hash ^ byte) * kFnvPrime;
+    digest += Scramble(Hash(Hash(hash, value.index()), BitsOf(value)));
+  }
+  return digest;
+}
+
+std::int64_t NextGeneration(std::int64_t generation) {
+  constexpr std::int64_t kLast = std::numeric_limits<std::int32_t>::max();
+  return std::clamp<std::int64_t>(generation, 0, kLast) % kLast + 1;
+}
+
+KeptCopy::KeptCopy(const fs::path& file) : _path(file.string() + kSuffix) {}
+
+std::optional<KeptMark> KeptCopy::mark() const {
+  std::error_code unknown;
+  if (!fs::is_regular_file(_path, unknown)) return std::nullopt;
+  try {
+    Database copy(_path, Database::eAccess::Inspect);
+    Statement mark = copy.Query("SELECT generation, digest FROM kept");
+    if (!mark.Next() || !mark.IsInteger(0) || !mark.IsInteger(1)) return std::nullopt;
+    return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1))};
+  } catch (const DatabaseError&) {
+    return std::nullopt;
+  }
+}
+
+Values KeptCopy::Read() const {
+  const std::optional<KeptMark> kept = mark();
+  if (!kept) throw DatabaseError("it has no mark", true);
+  Database copy(_path, Database::eAccess::Inspect);
+  Values values;
+  for (Statement row = copy.Query("SELECT key, type, value FROM entry"); row.Next();) {
+    values[row.Bytes(0)] = ReadValue(row);
+  }
+  if (DigestOf(values) != kept->digest) throw DatabaseError("it is not what was kept", true);
+  return values;
+}
+
+void KeptCopy::Update(const Values& values, const std::set<std::string>& changed,
+                      std::int64_t generation) const {
+  Database copy(_path, Database::eAccess::Inspect);
+  // A commit that the next start may rely on: the journal is gone for good once it is over.
+  copy.RunScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
+  Statement replace = copy.Query("REPLACE INTO entry VALUES (?, ?, ?)");
+  Statement remove = copy.Query("DELETE FROM entry WHERE key = ?");
+  for (const std::string& key : changed) {
+    if (const KeyValueStore::Value* value = Lookup(values, key)) {
+      replace.Bind(key);
+      replace.Bind(value->index());
+      std::visit([&](auto plain) { replace.Bind(plain); }, *value);
+      replace.Next();
+      replace.Reset();
+    } else {
+      remove.Bind(key);
+      remove.Next();
+      remove.Reset();
+    }
+  }
+  copy.Run("UPDATE kept SET generation = ?, digest = ?", generation,
+           static_cast<std::int64_t>(DigestOf(values)));
+  copy.Run("COMMIT");
+}
+
+void KeptCopy::Make(const Values& values, std::int64_t generation) const {
+  const std::string part = _path.string() + kPartSuffix;
+  std::error_code error;
+  fs::remove(part, error);  // of a quit that died while it wrote, which is no use
+  try {
+    {
+      Database copy(part);
+      copy.RunScript(kMake);
+      // In the order of the table, which builds it a page at a time.
+      std::vector<const Values::value_type*> sorted;
+      sorted.reserve(values.size());
+      for (const auto& entry : values) sorted.push_back(&entry);
+      std::ranges::sort(sorted, {},
+                        [](const auto* entry) -> const std::string& { return entry->first; });
+      Statement insert = copy.Query("INSERT INTO entry VALUES (?, ?, ?)");
+      for (const auto* entry : sorted) {
+        insert.Bind(entry->first);
+        insert.Bind(entry->second.index());
+        std::visit([&](auto plain) { insert.Bind(plain); }, entry->second);
+        insert.Next();
+        insert.Reset();
+      }
+      copy.Run("INSERT INTO kept VALUES (?, ?)", generation,
+               static_cast<std::int64_t>(DigestOf(values)));
+      copy.Run("COMMIT");
+    }
+    Sync(part);
+    fs::rename(part, _path, error);
+    if (error) throw DatabaseError(error.message(), false);
+    Sync(_path.parent_path());  // or a cut of the power might bring the older one back
+  } catch (const DatabaseError&) {
+    fs::remove(part, error);
+    throw;
+  }
+}
+
+}  // namespace lumenwick
