@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/database.h"
 #include "platform/descriptor.h"
+#include "platform/value_digest.h"
 
 namespace lumenwick {
 namespace {
@@ -31,33 +31,6 @@ constexpr const char* kMake = R"(
 )";
 
 constexpr const char* kPartSuffix = ".part";
-
-// FNV-1a, over the bytes of a key, its type and its value.
-constexpr std::uint64_t kFnvBasis = 0xcbf29ce484222325;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3;
-
-std::uint64_t Hash(std::uint64_t hash, std::uint64_t word) {
-  for (int byte = 0; byte < 8; ++byte, word >>= 8) hash = (hash ^ (word & 0xff)) * kFnvPrime;
-  return hash;
-}
-
-// Spreads the bits, so that a sum of hashes tells sets apart as well as the hashes do.
-std::uint64_t Scramble(std::uint64_t x) {
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
-  return x ^ (x >> 31);
-}
-
-std::uint64_t BitsOf(const KeyValueStore::Value& value) {
-  const auto bits = [](auto plain) -> std::uint64_t {
-    if constexpr (std::is_same_v<decltype(plain), float>) {
-      return std::bit_cast<std::uint32_t>(plain);
-    } else {
-      return static_cast<std::uint64_t>(static_cast<std::int64_t>(plain));
-    }
-  };
-  return std::visit(bits, value);
-}
 
 // The type is the index within the variant, as in the progress file.
 KeyValueStore::Value ReadValue(const Statement& row) {
@@ -87,16 +60,6 @@ void Sync(const fs::path& path) {
 }
 
 }  // namespace
-
-std::uint64_t DigestOf(const Values& values) {
-  std::uint64_t digest = values.size();
-  for (const auto& [key, value] : values) {
-    std::uint64_t hash = kFnvBasis;
-    for (const unsigned char byte : key) hash = (hash ^ byte) * kFnvPrime;
-    digest += Scramble(Hash(Hash(hash, value.index()), BitsOf(value)));
-  }
-  return digest;
-}
 
 std::int64_t NextGeneration(std::int64_t generation) {
   constexpr std::int64_t kLast = std::numeric_limits<std::int32_t>::max();

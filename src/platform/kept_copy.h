@@ -20,9 +20,6 @@ struct KeptMark {
   bool operator==(const KeptMark&) const = default;
 };
 
-// Of a set of values, whatever the order of the map.
-std::uint64_t DigestOf(const StringMap<KeyValueStore::Value>& values);
-
 // The generation that a progress file takes as it moves on from `generation`: a positive 32-bit
 // number, as the file's header keeps it.
 std::int64_t NextGeneration(std::int64_t generation);

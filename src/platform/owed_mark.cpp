@@ -1,47 +1,15 @@
 #include "platform/owed_mark.h"
 
 #include <fmt/core.h>
-#include <openssl/sha.h>
 
-#include <algorithm>
-#include <array>
 #include <bit>
-#include <cstring>
-#include <string>
-#include <string_view>
-#include <vector>
+
+#include "platform/value_digest.h"
 
 namespace lumenwick {
-namespace {
-
-// Each entry as its key, a zero byte that no key holds, its type and its value's bytes.
-void Append(std::string& text, const std::string& key, const KeyValueStore::Value& value) {
-  text += key;
-  text += '\0';
-  text += static_cast<char>(value.index());
-  std::visit(
-      [&](auto plain) {
-        const auto bytes = std::bit_cast<std::array<char, sizeof(plain)>>(plain);
-        text.append(bytes.begin(), bytes.end());
-      },
-      value);
-}
-
-}  // namespace
 
 std::int64_t OwedMark(const StringMap<KeyValueStore::Value>& owed) {
-  std::vector<const StringMap<KeyValueStore::Value>::value_type*> entries;
-  entries.reserve(owed.size());
-  for (const auto& entry : owed) entries.push_back(&entry);
-  std::ranges::sort(entries, {}, [](const auto* entry) { return std::string_view(entry->first); });
-  std::string text;
-  for (const auto* entry : entries) Append(text, entry->first, entry->second);
-
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-  std::int64_t mark = 0;
-  std::memcpy(&mark, digest.data(), sizeof(mark));
-  return mark;
+  return std::bit_cast<std::int64_t>(DigestOf(owed));
 }
 
 std::optional<std::int64_t> TakenIn(Database& progress) {

@@ -16,6 +16,7 @@
 #include "platform/database_shape.h"
 #include "platform/durable_copy.h"
 #include "platform/owed_mark.h"
+#include "platform/value_digest.h"
 #include "platform/write_ahead_log.h"
 
 namespace lumenwick {
