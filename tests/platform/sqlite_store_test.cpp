@@ -228,7 +228,8 @@ TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgre
   EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
 }
 
-// Another program's trigger would undo every write, and its view would never end.
+// Another program's trigger would undo every write, and its view would never end. With no copy
+// kept at a quit, what is kept is what the file's own table still reads.
 TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTableHolds) {
   const Watchdog watchdog(60);
   const Values all{{"gold", 1}, {"level", 3}};
@@ -252,12 +253,14 @@ TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTa
        )",
        all},
       {"a view that never ends in the place of the table",
-       std::string("DROP TABLE entry;") + kEndlessView, all},  // as the last quit kept them
+       std::string("DROP TABLE entry;") + kEndlessView,
+       {}},
   };
   for (const Case& trial : cases) {
     SCOPED_TRACE(trial.name);
     fs::remove_all(folder.path());
     const std::string before = Tamper(trial.sql.c_str());
+    fs::remove(folder / "progress.db.kept");
     {
       SqliteStore store(folder.path());
       EXPECT_EQ(store.TakeTrouble(), Damaged);
@@ -658,6 +661,7 @@ TEST_F(SqliteStoreTest, TakesInWhatIsOwedOverADamagedFileThatHoldsAKeyThatItLack
     store.Set("total_played", 63);
   }
   Owe(64);
+  fs::remove(folder / "progress.db.kept");  // which would replace every row that reads
   Database(folder / kFile).Run("INSERT INTO entry VALUES ('aaa_extra', 0, 1)");
   std::string bytes = folder.Read(kFile);
   ASSERT_EQ(bytes.size(), 2 * kLeaf);
