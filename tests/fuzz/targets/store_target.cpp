@@ -26,6 +26,7 @@ using Values = StringMap<KeyValueStore::Value>;
 using eTrouble = KeyValueStore::eTrouble;
 
 constexpr std::string_view kFolderPrefix = "lumenwick-store-";
+constexpr int kLongCampaign = 987'654'321;
 
 const std::string kFiles[] = {SqliteStore::kFileName, std::string(SqliteStore::kFileName) + "-wal",
                               SqliteStore::kOwedName};
@@ -111,13 +112,22 @@ class StoreTarget final : public FuzzTarget {
     {
       Harness game({.dataFolder = _folder});
       Win(game);
-      // Choices in the menu after the play's checkpoint, each in a frame of its own.
+      // After the play's checkpoint, each in a frame of its own: a cloud load of the records of a
+      // long campaign, which writes every record of the blob, and choices in the menu.
+      for (const int id : kRecordIds) {
+        SaveData.highscore[id] = std::int64_t{kLongCampaign} * 1000 + id;
+        SaveData.hightime[id] = 40.25f + static_cast<float>(id);
+      }
+      for (int chrid = 0; chrid < kChrCount; ++chrid) SaveData.chrexp[chrid] = kLongCampaign;
+      Require(SaveData.DeserializeCloud(SaveData.SerializeCloud()), "the cloud load is taken");
+      game.Step();
       for (const int choice : {1, 2, 3}) {
         SaveData.latest_chr = SaveData.latest_stage = choice;
         game.Step();
       }
       seeds.push_back(InputOf(_folder, {&file, &log, &owed}));  // what a kill leaves
     }
+    seeds.push_back(InputOf(_folder, {&file, &log, &owed}));  // after the quit
 
     {
       // Another program's lock outlasts the store, which then keeps what it owes beside the file.
