@@ -64,6 +64,16 @@ std::string InputOf(const fs::path& folder, std::initializer_list<const std::str
 
 std::optional<std::size_t> TypeOf(std::string_view key) { return SaveData.TypeOf(key); }
 
+// Another value than it held.
+template <class T>
+T Flipped(T value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return !value;
+  } else {
+    return value == T{1} ? T{2} : T{1};
+  }
+}
+
 // Where it can, in memory: every run writes the files anew.
 fs::path ScratchRoom() {
   std::error_code missing;
@@ -183,14 +193,11 @@ class StoreTarget final : public FuzzTarget {
     }
   }
 
-  // Reads, changes and saves a record of each type, as a play does, frame by frame.
+  // Reads, changes and saves a record of each type, as a play does, frame by frame; then a cloud
+  // load, which writes every record of the game that the store holds.
   static void Play(SqliteStore& store) {
     const auto flip = [&store]<class T>(const Stored<T>& record) {
-      if constexpr (std::is_same_v<T, bool>) {
-        store.Set(record.key(), !store.Get(record.key(), false));
-      } else {
-        store.Set(record.key(), store.Get(record.key(), T{}) == T{1} ? T{2} : T{1});
-      }
+      store.Set(record.key(), Flipped(store.Get(record.key(), T{})));
     };
     flip(SaveData.total_played);
     store.Commit();
@@ -201,6 +208,14 @@ class StoreTarget final : public FuzzTarget {
     store.Checkpoint();  // the play has ended
     store.Commit();
     flip(SaveData.latest_stage);
+    store.Commit();
+
+    std::vector<std::pair<std::string, KeyValueStore::Value>> load;
+    for (const auto& [key, value] : store.values()) {
+      const auto flipped = [](auto held) { return KeyValueStore::Value(Flipped(held)); };
+      if (TypeOf(key)) load.emplace_back(key, std::visit(flipped, value));
+    }
+    for (const auto& [key, value] : load) store.Set(key, value);
     store.Commit();
   }
 
