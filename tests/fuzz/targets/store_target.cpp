@@ -167,7 +167,7 @@ class StoreTarget final : public FuzzTarget {
     }
     Require(_errors.empty(), "nothing logs an error");
     // The player has been told that what they did may not have been kept.
-    for (const eTrouble kept : {eTrouble::Unwritable, eTrouble::Unreadable}) {
+    for (const eTrouble kept : {eTrouble::Unwritable, eTrouble::InUse, eTrouble::Unreadable}) {
       if (std::ranges::find(troubles, kept) != troubles.end()) return;
     }
     SqliteStore next(_folder, TypeOf);
