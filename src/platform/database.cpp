@@ -76,6 +76,10 @@ bool Statement::IsReal(int column) const {
   return sqlite3_column_type(_statement.get(), column) == SQLITE_FLOAT;
 }
 
+bool Statement::IsText(int column) const {
+  return sqlite3_column_type(_statement.get(), column) == SQLITE_TEXT;
+}
+
 std::string Statement::Bytes(int column) const {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : "";

@@ -51,6 +51,7 @@ class Statement {
   double Real(int column) const;
   bool IsInteger(int column) const;  // false for a value stored as text, a real, a blob or null
   bool IsReal(int column) const;
+  bool IsText(int column) const;
   std::string Bytes(int column) const;
 
  private:

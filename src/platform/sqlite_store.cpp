@@ -160,6 +160,12 @@ Entries ReadEntries(Database& database, std::string_view tables,
   Statement row = database.Query("SELECT key, type, value FROM entry");
   try {
     for (; row.Next(); ++entries.rows) {
+      // The game writes every key as text, and SQLite never takes a key of bytes for the same
+      // text: a save would add a row beside it, which a later start might read in its place.
+      if (!row.IsText(0)) {
+        if (!std::exchange(entries.malformed, true)) LogWarning("it holds a key that is not text");
+        continue;
+      }
       if (std::optional<KeyValueStore::Value> value = ReadValue(row, typeOf)) {
         entries.values[row.Bytes(0)] = *value;
       } else {

@@ -252,6 +252,8 @@ TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTa
          ALTER TABLE copy RENAME TO entry;
        )",
        all},
+      {"a key held as bytes, beside which a save would add its text",
+       "UPDATE entry SET key = CAST(key AS BLOB) WHERE key = 'level'", all},
       {"a view that never ends in the place of the table",
        std::string("DROP TABLE entry;") + kEndlessView,
        {}},

@@ -35,12 +35,13 @@ class FuzzTarget {
 std::unique_ptr<FuzzTarget> MakeCipherTarget();
 std::unique_ptr<FuzzTarget> MakeCloudTarget();
 std::unique_ptr<FuzzTarget> MakeSpecsTarget();
+std::unique_ptr<FuzzTarget> MakeStoreTarget();
 std::unique_ptr<FuzzTarget> MakeStoryTarget();
 std::unique_ptr<FuzzTarget> MakeTablesTarget();
 
 inline constexpr FuzzTarget::Entry kFuzzTargets[] = {
-    {"cipher", MakeCipherTarget}, {"cloud", MakeCloudTarget},   {"specs", MakeSpecsTarget},
-    {"story", MakeStoryTarget},   {"tables", MakeTablesTarget},
+    {"cipher", MakeCipherTarget}, {"cloud", MakeCloudTarget}, {"specs", MakeSpecsTarget},
+    {"store", MakeStoreTarget},   {"story", MakeStoryTarget}, {"tables", MakeTablesTarget},
 };
 
 }  // namespace lumenwick
