@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "platform/database_shape.h"
 #include "platform/descriptor.h"
 #include "platform/value_digest.h"
 
@@ -19,15 +20,19 @@ namespace {
 namespace fs = std::filesystem;
 using Values = StringMap<KeyValueStore::Value>;
 
-// The table of the progress file, and the mark of the copy, written in the same transaction. No
-// journal: the copy is written under another name and renamed once it is synced, so that it is
-// there whole or not at all.
+// The table of the progress file, and the mark of the copy, in the schema that "{0}" names: a copy
+// that holds anything else is not one that a quit made.
+constexpr const char* kTables = R"(
+  CREATE TABLE {0}.entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
+  CREATE TABLE {0}.kept (generation INTEGER NOT NULL, digest INTEGER NOT NULL);
+)";
+
+// Its tables written in the same transaction as its rows. No journal: the copy is written under
+// another name and renamed once it is synced, so that it is there whole or not at all.
 constexpr const char* kMake = R"(
   PRAGMA journal_mode = OFF;
   PRAGMA synchronous = OFF;
   BEGIN;
-  CREATE TABLE entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
-  CREATE TABLE kept (generation INTEGER NOT NULL, digest INTEGER NOT NULL);
 )";
 
 constexpr const char* kPartSuffix = ".part";
@@ -73,6 +78,8 @@ std::optional<KeptMark> KeptCopy::mark() const {
   if (!fs::is_regular_file(_path, unknown)) return std::nullopt;
   try {
     Database copy(_path, Database::eAccess::Inspect);
+    // Another program's view in the place of a table may never end.
+    if (!HoldsOnly(copy, kTables)) return std::nullopt;
     Statement mark = copy.Query("SELECT generation, digest FROM kept");
     if (!mark.Next() || !mark.IsInteger(0) || !mark.IsInteger(1)) return std::nullopt;
     return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1))};
@@ -126,6 +133,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
     {
       Database copy(part);
       copy.RunScript(kMake);
+      copy.RunScript(fmt::format(kTables, "main").c_str());
       // In the order of the table, which builds it a page at a time.
       std::vector<const Values::value_type*> sorted;
       sorted.reserve(values.size());
