@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/database_shape.h"
 #include "platform/descriptor.h"
+#include "platform/stored_value.h"
 #include "platform/value_digest.h"
 
 namespace lumenwick {
@@ -36,26 +37,6 @@ constexpr const char* kMake = R"(
 )";
 
 constexpr const char* kPartSuffix = ".part";
-
-// The type is the index within the variant, as in the progress file.
-KeyValueStore::Value ReadValue(const Statement& row) {
-  switch (row.Integer(1)) {
-    case 0:
-      if (row.IsInteger(2)) return static_cast<int>(row.Integer(2));
-      break;
-    case 1:
-      if (row.IsInteger(2)) return row.Integer(2);
-      break;
-    case 2:
-      if (row.IsReal(2)) return static_cast<float>(row.Real(2));
-      break;
-    case 3:
-      if (row.IsInteger(2)) return row.Integer(2) != 0;
-      break;
-    default: break;
-  }
-  throw DatabaseError("it holds a value of no type", true);
-}
 
 void Sync(const fs::path& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -94,7 +75,9 @@ Values KeptCopy::Read() const {
   Database copy(_path, Database::eAccess::Inspect);
   Values values;
   for (Statement row = copy.Query("SELECT key, type, value FROM entry"); row.Next();) {
-    values[row.Bytes(0)] = ReadValue(row);
+    const std::optional<KeyValueStore::Value> value = ReadStoredValue(row);
+    if (!value) throw DatabaseError("it holds a value of no type", true);
+    values[row.Bytes(0)] = *value;
   }
   if (DigestOf(values) != kept->digest) throw DatabaseError("it is not what was kept", true);
   return values;
@@ -109,9 +92,7 @@ void KeptCopy::Update(const Values& values, const std::set<std::string>& changed
   Statement remove = copy.Query("DELETE FROM entry WHERE key = ?");
   for (const std::string& key : changed) {
     if (const KeyValueStore::Value* value = Lookup(values, key)) {
-      replace.Bind(key);
-      replace.Bind(value->index());
-      std::visit([&](auto plain) { replace.Bind(plain); }, *value);
+      BindStoredValue(replace, key, *value);
       replace.Next();
       replace.Reset();
     } else {
@@ -142,9 +123,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
                         [](const auto* entry) -> const std::string& { return entry->first; });
       Statement insert = copy.Query("INSERT INTO entry VALUES (?, ?, ?)");
       for (const auto* entry : sorted) {
-        insert.Bind(entry->first);
-        insert.Bind(entry->second.index());
-        std::visit([&](auto plain) { insert.Bind(plain); }, entry->second);
+        BindStoredValue(insert, entry->first, entry->second);
         insert.Next();
         insert.Reset();
       }

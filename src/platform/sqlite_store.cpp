@@ -4,10 +4,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "platform/database_shape.h"
 #include "platform/durable_copy.h"
 #include "platform/owed_mark.h"
+#include "platform/stored_value.h"
 #include "platform/value_digest.h"
 #include "platform/write_ahead_log.h"
 
@@ -87,10 +86,6 @@ std::int64_t SchemaVersion(Database& database) {
   return version.Next() ? version.Integer(0) : 0;
 }
 
-bool FitsAFloat(double value) {
-  return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
-}
-
 // What a file holds, as far as it can be read.
 struct Entries {
   StringMap<KeyValueStore::Value> values;
@@ -102,29 +97,8 @@ struct Entries {
   bool malformed = false;
 };
 
-// The type is the index within the variant. None for a value that does not match its type.
-std::optional<KeyValueStore::Value> ReadStoredValue(const Statement& row) {
-  if (!row.IsInteger(1)) return std::nullopt;
-  const std::int64_t integer = row.Integer(2);
-  switch (row.Integer(1)) {
-    case 0:
-      if (row.IsInteger(2) && std::in_range<int>(integer)) return static_cast<int>(integer);
-      break;
-    case 1:
-      if (row.IsInteger(2)) return integer;
-      break;
-    case 2:
-      if (row.IsReal(2) && FitsAFloat(row.Real(2))) return static_cast<float>(row.Real(2));
-      break;
-    case 3:
-      if (row.IsInteger(2)) return integer != 0;
-      break;
-    default: break;
-  }
-  return std::nullopt;
-}
-
-// Nor for one of another type than the game keeps under its key.
+// None for a value that does not match its type, nor for one of another type than the game keeps
+// under its key.
 std::optional<KeyValueStore::Value> ReadValue(const Statement& row,
                                               const KeyValueStore::TypeOfKey& typeOf) {
   std::optional<KeyValueStore::Value> value = ReadStoredValue(row);
@@ -194,10 +168,9 @@ StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
 }
 
 void Put(Database& database, const std::string& key, const KeyValueStore::Value& value) {
-  const auto replace = [&](auto plain) {
-    database.Run("REPLACE INTO entry VALUES (?, ?, ?)", key, value.index(), plain);
-  };
-  std::visit(replace, value);
+  Statement replace = database.Query("REPLACE INTO entry VALUES (?, ?, ?)");
+  BindStoredValue(replace, key, value);
+  replace.Next();
 }
 
 }  // namespace
