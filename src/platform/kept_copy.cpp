@@ -12,7 +12,7 @@
 #include "platform/database.h"
 #include "platform/database_shape.h"
 #include "platform/descriptor.h"
-#include "platform/stored_value.h"
+#include "platform/stored_entries.h"
 #include "platform/value_digest.h"
 
 namespace lumenwick {
