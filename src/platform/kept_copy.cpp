@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "platform/database_shape.h"
 #include "platform/descriptor.h"
+#include "platform/stored_entries.h"
 #include "platform/value_digest.h"
 
 namespace lumenwick {
@@ -19,38 +21,22 @@ namespace {
 namespace fs = std::filesystem;
 using Values = StringMap<KeyValueStore::Value>;
 
-// The table of the progress file, and the mark of the copy, written in the same transaction. No
-// journal: the copy is written under another name and renamed once it is synced, so that it is
-// there whole or not at all.
+// The table of the progress file, and the mark of the copy, in the schema that "{0}" names: a copy
+// that holds anything else is not one that a quit made.
+constexpr const char* kTables = R"(
+  CREATE TABLE {0}.entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
+  CREATE TABLE {0}.kept (generation INTEGER NOT NULL, digest INTEGER NOT NULL);
+)";
+
+// Its tables written in the same transaction as its rows. No journal: the copy is written under
+// another name and renamed once it is synced, so that it is there whole or not at all.
 constexpr const char* kMake = R"(
   PRAGMA journal_mode = OFF;
   PRAGMA synchronous = OFF;
   BEGIN;
-  CREATE TABLE entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
-  CREATE TABLE kept (generation INTEGER NOT NULL, digest INTEGER NOT NULL);
 )";
 
 constexpr const char* kPartSuffix = ".part";
-
-// The type is the index within the variant, as in the progress file.
-KeyValueStore::Value ReadValue(const Statement& row) {
-  switch (row.Integer(1)) {
-    case 0:
-      if (row.IsInteger(2)) return static_cast<int>(row.Integer(2));
-      break;
-    case 1:
-      if (row.IsInteger(2)) return row.Integer(2);
-      break;
-    case 2:
-      if (row.IsReal(2)) return static_cast<float>(row.Real(2));
-      break;
-    case 3:
-      if (row.IsInteger(2)) return row.Integer(2) != 0;
-      break;
-    default: break;
-  }
-  throw DatabaseError("it holds a value of no type", true);
-}
 
 void Sync(const fs::path& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -73,6 +59,8 @@ std::optional<KeptMark> KeptCopy::mark() const {
   if (!fs::is_regular_file(_path, unknown)) return std::nullopt;
   try {
     Database copy(_path, Database::eAccess::Inspect);
+    // Another program's view in the place of a table may never end.
+    if (!HoldsOnly(copy, kTables)) return std::nullopt;
     Statement mark = copy.Query("SELECT generation, digest FROM kept");
     if (!mark.Next() || !mark.IsInteger(0) || !mark.IsInteger(1)) return std::nullopt;
     return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1))};
@@ -87,7 +75,9 @@ Values KeptCopy::Read() const {
   Database copy(_path, Database::eAccess::Inspect);
   Values values;
   for (Statement row = copy.Query("SELECT key, type, value FROM entry"); row.Next();) {
-    values[row.Bytes(0)] = ReadValue(row);
+    const std::optional<KeyValueStore::Value> value = ReadStoredValue(row);
+    if (!value) throw DatabaseError("it holds a value of no type", true);
+    values[row.Bytes(0)] = *value;
   }
   if (DigestOf(values) != kept->digest) throw DatabaseError("it is not what was kept", true);
   return values;
@@ -102,9 +92,7 @@ void KeptCopy::Update(const Values& values, const std::set<std::string>& changed
   Statement remove = copy.Query("DELETE FROM entry WHERE key = ?");
   for (const std::string& key : changed) {
     if (const KeyValueStore::Value* value = Lookup(values, key)) {
-      replace.Bind(key);
-      replace.Bind(value->index());
-      std::visit([&](auto plain) { replace.Bind(plain); }, *value);
+      BindStoredValue(replace, key, *value);
       replace.Next();
       replace.Reset();
     } else {
@@ -126,6 +114,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
     {
       Database copy(part);
       copy.RunScript(kMake);
+      copy.RunScript(fmt::format(kTables, "main").c_str());
       // In the order of the table, which builds it a page at a time.
       std::vector<const Values::value_type*> sorted;
       sorted.reserve(values.size());
@@ -134,9 +123,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
                         [](const auto* entry) -> const std::string& { return entry->first; });
       Statement insert = copy.Query("INSERT INTO entry VALUES (?, ?, ?)");
       for (const auto* entry : sorted) {
-        insert.Bind(entry->first);
-        insert.Bind(entry->second.index());
-        std::visit([&](auto plain) { insert.Bind(plain); }, entry->second);
+        BindStoredValue(insert, entry->first, entry->second);
         insert.Next();
         insert.Reset();
       }

@@ -14,7 +14,11 @@ std::int64_t OwedMark(const StringMap<KeyValueStore::Value>& owed) {
 
 std::optional<std::int64_t> TakenIn(Database& progress) {
   try {
-    if (!progress.Query("SELECT 1 FROM sqlite_schema WHERE name = 'taken_in'").Next()) {
+    // Only a table: a file that holds more than ours is read for its rows, and another program's
+    // view under the mark's name may never end.
+    constexpr const char* kOurTable =
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'taken_in' COLLATE NOCASE";
+    if (!progress.Query(kOurTable).Next()) {
       return std::nullopt;
     }
     Statement mark = progress.Query("SELECT owed FROM taken_in");

@@ -4,10 +4,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "platform/database_shape.h"
 #include "platform/durable_copy.h"
 #include "platform/owed_mark.h"
+#include "platform/stored_entries.h"
 #include "platform/value_digest.h"
 #include "platform/write_ahead_log.h"
 
@@ -87,98 +86,6 @@ std::int64_t SchemaVersion(Database& database) {
   return version.Next() ? version.Integer(0) : 0;
 }
 
-bool FitsAFloat(double value) {
-  return std::isinf(value) || std::abs(value) <= std::numeric_limits<float>::max();
-}
-
-// What a file holds, as far as it can be read.
-struct Entries {
-  StringMap<KeyValueStore::Value> values;
-  std::set<std::string> dropped;  // the keys of values that do not match their types
-  std::int64_t rows = 0;
-  std::int64_t generation = 0;  // that the header gives
-  bool setUp = true;            // false for a file that was made but never given its table
-  // It fails SQLite's check, or holds more than our tables, so what reads of it is all there is.
-  bool malformed = false;
-};
-
-// The type is the index within the variant. None for a value that does not match its type.
-std::optional<KeyValueStore::Value> ReadStoredValue(const Statement& row) {
-  if (!row.IsInteger(1)) return std::nullopt;
-  const std::int64_t integer = row.Integer(2);
-  switch (row.Integer(1)) {
-    case 0:
-      if (row.IsInteger(2) && std::in_range<int>(integer)) return static_cast<int>(integer);
-      break;
-    case 1:
-      if (row.IsInteger(2)) return integer;
-      break;
-    case 2:
-      if (row.IsReal(2) && FitsAFloat(row.Real(2))) return static_cast<float>(row.Real(2));
-      break;
-    case 3:
-      if (row.IsInteger(2)) return integer != 0;
-      break;
-    default: break;
-  }
-  return std::nullopt;
-}
-
-// Nor for one of another type than the game keeps under its key.
-std::optional<KeyValueStore::Value> ReadValue(const Statement& row,
-                                              const KeyValueStore::TypeOfKey& typeOf) {
-  std::optional<KeyValueStore::Value> value = ReadStoredValue(row);
-  if (!value || !typeOf) return value;
-  const std::optional<std::size_t> type = typeOf(row.Bytes(0));
-  return type && *type != value->index() ? std::nullopt : value;
-}
-
-// SQLite's check of a file never looks into a value, so a row that reads from a file that fails it
-// is as sound as a row of one that passes: each row of `entry` that reads is kept. A table that
-// cannot be read to its end keeps the rows before the one that failed, in the order of their keys:
-// each record stands for itself, and one that is lost takes its default, with or without the rest.
-// A file that holds more than `tables` fails too, and only the rows of its own table are read, so
-// that nothing of another program's runs: its view may never end.
-Entries ReadEntries(Database& database, std::string_view tables,
-                    const KeyValueStore::TypeOfKey& typeOf) {
-  Entries entries{.malformed = !database.IsIntact()};
-  if (!database.Query("SELECT 1 FROM sqlite_schema").Next()) {  // made, but never set up
-    if (entries.malformed) throw DatabaseError("it is malformed", true);
-    entries.setUp = false;
-    return entries;
-  }
-  if (!HoldsOnly(database, tables)) {
-    LogWarning("it holds more than the game's tables");
-    entries.malformed = true;
-    constexpr const char* kOurTable =
-        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entry' COLLATE NOCASE";
-    if (!database.Query(kOurTable).Next()) return entries;
-  }
-  if (Statement header = database.Query("PRAGMA user_version"); header.Next()) {
-    entries.generation = header.Integer(0);
-  }
-  Statement row = database.Query("SELECT key, type, value FROM entry");
-  try {
-    for (; row.Next(); ++entries.rows) {
-      // The game writes every key as text, and SQLite never takes a key of bytes for the same
-      // text: a save would add a row beside it, which a later start might read in its place.
-      if (!row.IsText(0)) {
-        if (!std::exchange(entries.malformed, true)) LogWarning("it holds a key that is not text");
-        continue;
-      }
-      if (std::optional<KeyValueStore::Value> value = ReadValue(row, typeOf)) {
-        entries.values[row.Bytes(0)] = *value;
-      } else {
-        entries.dropped.insert(row.Bytes(0));
-      }
-    }
-  } catch (const DatabaseError& error) {
-    if (!error.damaged || !entries.malformed) throw;
-    LogWarning("what follows the first {} rows cannot be read: {}", entries.rows, error.what());
-  }
-  return entries;
-}
-
 // All that a run owed, from a file that proves to hold the whole of it; anything else is damaged.
 StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
                                          const KeyValueStore::TypeOfKey& typeOf) {
@@ -194,10 +101,9 @@ StringMap<KeyValueStore::Value> ReadOwed(const fs::path& file,
 }
 
 void Put(Database& database, const std::string& key, const KeyValueStore::Value& value) {
-  const auto replace = [&](auto plain) {
-    database.Run("REPLACE INTO entry VALUES (?, ?, ?)", key, value.index(), plain);
-  };
-  std::visit(replace, value);
+  Statement replace = database.Query("REPLACE INTO entry VALUES (?, ?, ?)");
+  BindStoredValue(replace, key, value);
+  replace.Next();
 }
 
 }  // namespace

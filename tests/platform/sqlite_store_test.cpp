@@ -228,7 +228,8 @@ TEST_F(SqliteStoreTest, SetsAsideATableThatRefusesEveryWriteAndKeepsAllItsProgre
   EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
 }
 
-// Another program's trigger would undo every write, and its view would never end.
+// Another program's trigger would undo every write, and its view would never end. With no copy
+// kept at a quit, what is kept is what the file's own table still reads.
 TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTableHolds) {
   const Watchdog watchdog(60);
   const Values all{{"gold", 1}, {"level", 3}};
@@ -252,14 +253,17 @@ TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTa
        )",
        all},
       {"a key held as bytes, beside which a save would add its text",
-       "UPDATE entry SET key = CAST(key AS BLOB) WHERE key = 'level'", all},
+       "UPDATE entry SET key = CAST(key AS BLOB) WHERE key = 'level'",
+       {{"gold", 1}}},
       {"a view that never ends in the place of the table",
-       std::string("DROP TABLE entry;") + kEndlessView, all},  // as the last quit kept them
+       std::string("DROP TABLE entry;") + kEndlessView,
+       {}},
   };
   for (const Case& trial : cases) {
     SCOPED_TRACE(trial.name);
     fs::remove_all(folder.path());
     const std::string before = Tamper(trial.sql.c_str());
+    fs::remove(folder / "progress.db.kept");
     {
       SqliteStore store(folder.path());
       EXPECT_EQ(store.TakeTrouble(), Damaged);
@@ -276,6 +280,42 @@ TEST_F(SqliteStoreTest, SetsAsideAFileThatHoldsMoreThanOurTableAndKeepsWhatItsTa
     Statement schema = fresh.Query("SELECT group_concat(type || ' ' || name) FROM sqlite_schema");
     EXPECT_TRUE(schema.Next() && schema.Bytes(0) == "table entry");
     EXPECT_EQ(SqliteStore(folder.path()).TakeTrouble(), std::nullopt);
+  }
+}
+
+// The marks beside the progress, of what was owed that it took in and of the copy that a quit kept,
+// are read at every start: another program's view under either name would never end.
+TEST_F(SqliteStoreTest, StartsPastAViewThatNeverEndsUnderTheNameOfAMark) {
+  const Watchdog watchdog(60);
+  constexpr const char* kEndless =
+      "AS WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT max(i)";
+  struct Case {
+    const char* file;
+    std::string sql;
+    std::optional<KeyValueStore::eTrouble> told;
+  };
+  const Case cases[] = {
+      {kFile, fmt::format("CREATE VIEW taken_in (owed) {} FROM n", kEndless), Damaged},
+      {"progress.db.kept",
+       fmt::format("DROP TABLE kept; CREATE VIEW kept (generation, digest) {}, 0 FROM n", kEndless),
+       std::nullopt},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.file);
+    fs::remove_all(folder.path());
+    {
+      SqliteStore store(folder.path());
+      store.Set("gold", 1);
+    }
+    Database(folder / trial.file).RunScript(trial.sql.c_str());
+    {
+      SqliteStore store(folder.path());
+      EXPECT_EQ(store.TakeTrouble(), trial.told);
+      EXPECT_EQ(store.values(), (Values{{"gold", 1}}));
+    }
+    // The next quit keeps a copy of its own in the place of another program's.
+    Database kept(folder / "progress.db.kept", Database::eAccess::Inspect);
+    EXPECT_TRUE(kept.Query("SELECT 1 FROM kept").Next());
   }
 }
 
@@ -660,6 +700,7 @@ TEST_F(SqliteStoreTest, TakesInWhatIsOwedOverADamagedFileThatHoldsAKeyThatItLack
     store.Set("total_played", 63);
   }
   Owe(64);
+  fs::remove(folder / "progress.db.kept");  // which would replace every row that reads
   Database(folder / kFile).Run("INSERT INTO entry VALUES ('aaa_extra', 0, 1)");
   std::string bytes = folder.Read(kFile);
   ASSERT_EQ(bytes.size(), 2 * kLeaf);

@@ -10,6 +10,7 @@
 #include "app/system_root.h"
 #include "fuzz/targets/fuzz_target.h"
 #include "platform/database.h"
+#include "platform/kept_copy.h"
 #include "platform/sqlite_store.h"
 #include "playtest/harness.h"
 #include "playtest/on_screen.h"
@@ -29,7 +30,8 @@ constexpr std::string_view kFolderPrefix = "lumenwick-store-";
 constexpr int kLongCampaign = 987'654'321;
 
 const std::string kFiles[] = {SqliteStore::kFileName, std::string(SqliteStore::kFileName) + "-wal",
-                              SqliteStore::kOwedName};
+                              SqliteStore::kOwedName,
+                              std::string(SqliteStore::kFileName) + KeptCopy::kSuffix};
 
 std::string HeadingOf(std::string_view file) { return fmt::format("--- {}\n", file); }
 
@@ -110,14 +112,14 @@ class StoreTarget final : public FuzzTarget {
 
   // Made as the game makes them.
   std::vector<std::string> Seeds() override {
-    const auto& [file, log, owed] = kFiles;
+    const auto& [file, log, owed, kept] = kFiles;
     std::vector<std::string> seeds;
     Empty();
     {
       Harness game({.dataFolder = _folder});
       game.StartPlay({.emptyStage = true});
     }
-    seeds.push_back(InputOf(_folder, {&file, &log, &owed}));  // of a first start
+    seeds.push_back(InputOf(_folder, {&file, &log, &owed, &kept}));  // of a first start
 
     {
       Harness game({.dataFolder = _folder});
@@ -135,9 +137,9 @@ class StoreTarget final : public FuzzTarget {
         SaveData.latest_chr = SaveData.latest_stage = choice;
         game.Step();
       }
-      seeds.push_back(InputOf(_folder, {&file, &log, &owed}));  // what a kill leaves
+      seeds.push_back(InputOf(_folder, {&file, &log, &owed, &kept}));  // what a kill leaves
     }
-    seeds.push_back(InputOf(_folder, {&file, &log, &owed}));  // after the quit
+    seeds.push_back(InputOf(_folder, {&file, &log, &owed, &kept}));  // after the quit
 
     {
       // Another program's lock outlasts the store, which then keeps what it owes beside the file.
@@ -147,7 +149,7 @@ class StoreTarget final : public FuzzTarget {
       store.Set(SaveData.gold.key(), 12345);
       store.Commit();
     }
-    seeds.push_back(InputOf(_folder, {&file, &log, &owed}));
+    seeds.push_back(InputOf(_folder, {&file, &log, &owed, &kept}));
     seeds.push_back(InputOf(_folder, {&owed}));
     return seeds;
   }
