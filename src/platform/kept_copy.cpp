@@ -11,6 +11,7 @@
 
 #include "platform/database.h"
 #include "platform/descriptor.h"
+#include "platform/owed_mark.h"
 #include "platform/value_digest.h"
 
 namespace lumenwick {
@@ -75,7 +76,7 @@ std::optional<KeptMark> KeptCopy::mark() const {
     Database copy(_path, Database::eAccess::Inspect);
     Statement mark = copy.Query("SELECT generation, digest FROM kept");
     if (!mark.Next() || !mark.IsInteger(0) || !mark.IsInteger(1)) return std::nullopt;
-    return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1))};
+    return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1)), TakenIn(copy)};
   } catch (const DatabaseError&) {
     return std::nullopt;
   }
@@ -94,7 +95,7 @@ Values KeptCopy::Read() const {
 }
 
 void KeptCopy::Update(const Values& values, const std::set<std::string>& changed,
-                      std::int64_t generation) const {
+                      std::int64_t generation, std::optional<std::int64_t> takenIn) const {
   Database copy(_path, Database::eAccess::Inspect);
   // A commit that the next start may rely on: the journal is gone for good once it is over.
   copy.RunScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
@@ -115,10 +116,12 @@ void KeptCopy::Update(const Values& values, const std::set<std::string>& changed
   }
   copy.Run("UPDATE kept SET generation = ?, digest = ?", generation,
            static_cast<std::int64_t>(DigestOf(values)));
+  if (takenIn) MarkTakenIn(copy, *takenIn);
   copy.Run("COMMIT");
 }
 
-void KeptCopy::Make(const Values& values, std::int64_t generation) const {
+void KeptCopy::Make(const Values& values, std::int64_t generation,
+                    std::optional<std::int64_t> takenIn) const {
   const std::string part = _path.string() + kPartSuffix;
   std::error_code error;
   fs::remove(part, error);  // of a quit that died while it wrote, which is no use
@@ -142,6 +145,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
       }
       copy.Run("INSERT INTO kept VALUES (?, ?)", generation,
                static_cast<std::int64_t>(DigestOf(values)));
+      if (takenIn) MarkTakenIn(copy, *takenIn);
       copy.Run("COMMIT");
     }
     Sync(part);
