@@ -16,8 +16,8 @@ class ProgressLock {
  public:
   static constexpr const char* kSuffix = ".lock";
 
-  // Throws DataFolderRefused when another game holds the lock, or when it cannot be taken at all: a game
-  // that went on without it might lose the plays of another to its own.
+  // Throws DataFolderRefused when another game holds the lock, or when it cannot be taken at all: a
+  // game that went on without it might lose the plays of another to its own.
   explicit ProgressLock(const std::filesystem::path& file);
 
  private:
