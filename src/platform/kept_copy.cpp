@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/database_shape.h"
 #include "platform/descriptor.h"
+#include "platform/owed_mark.h"
 #include "platform/stored_entries.h"
 #include "platform/value_digest.h"
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 using Values = StringMap<KeyValueStore::Value>;
 
 // The table of the progress file, and the mark of the copy, in the schema that "{0}" names: a copy
-// that holds anything else is not one that a quit made.
+// that holds anything else but the mark of the owed file taken in is not one that a quit made.
 constexpr const char* kTables = R"(
   CREATE TABLE {0}.entry (key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID;
   CREATE TABLE {0}.kept (generation INTEGER NOT NULL, digest INTEGER NOT NULL);
@@ -60,10 +61,10 @@ std::optional<KeptMark> KeptCopy::mark() const {
   try {
     Database copy(_path, Database::eAccess::Inspect);
     // Another program's view in the place of a table may never end.
-    if (!HoldsOnly(copy, kTables)) return std::nullopt;
+    if (!HoldsOnly(copy, std::string(kTables) + kTakenInTable)) return std::nullopt;
     Statement mark = copy.Query("SELECT generation, digest FROM kept");
     if (!mark.Next() || !mark.IsInteger(0) || !mark.IsInteger(1)) return std::nullopt;
-    return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1))};
+    return KeptMark{mark.Integer(0), static_cast<std::uint64_t>(mark.Integer(1)), TakenIn(copy)};
   } catch (const DatabaseError&) {
     return std::nullopt;
   }
@@ -84,7 +85,7 @@ Values KeptCopy::Read() const {
 }
 
 void KeptCopy::Update(const Values& values, const std::set<std::string>& changed,
-                      std::int64_t generation) const {
+                      std::int64_t generation, std::optional<std::int64_t> takenIn) const {
   Database copy(_path, Database::eAccess::Inspect);
   // A commit that the next start may rely on: the journal is gone for good once it is over.
   copy.RunScript("PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
@@ -103,10 +104,12 @@ void KeptCopy::Update(const Values& values, const std::set<std::string>& changed
   }
   copy.Run("UPDATE kept SET generation = ?, digest = ?", generation,
            static_cast<std::int64_t>(DigestOf(values)));
+  if (takenIn) MarkTakenIn(copy, *takenIn);
   copy.Run("COMMIT");
 }
 
-void KeptCopy::Make(const Values& values, std::int64_t generation) const {
+void KeptCopy::Make(const Values& values, std::int64_t generation,
+                    std::optional<std::int64_t> takenIn) const {
   const std::string part = _path.string() + kPartSuffix;
   std::error_code error;
   fs::remove(part, error);  // of a quit that died while it wrote, which is no use
@@ -129,6 +132,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation) const {
       }
       copy.Run("INSERT INTO kept VALUES (?, ?)", generation,
                static_cast<std::int64_t>(DigestOf(values)));
+      if (takenIn) MarkTakenIn(copy, *takenIn);
       copy.Run("COMMIT");
     }
     Sync(part);

@@ -16,6 +16,9 @@ namespace lumenwick {
 struct KeptMark {
   std::int64_t generation = 0;  // that the progress file bore when the copy was made
   std::uint64_t digest = 0;     // of its values
+  // That of the last file of what was owed that the progress had taken in, which a file filled from
+  // the copy must not take in again.
+  std::optional<std::int64_t> takenIn;
 
   bool operator==(const KeptMark&) const = default;
 };
@@ -41,12 +44,13 @@ class KeptCopy {
 
   // Replaces the copy by one of `values` once that is whole on the disk; throws DatabaseError, and
   // leaves the older one, when it cannot.
-  void Make(const StringMap<KeyValueStore::Value>& values, std::int64_t generation) const;
+  void Make(const StringMap<KeyValueStore::Value>& values, std::int64_t generation,
+            std::optional<std::int64_t> takenIn) const;
 
   // Brings the copy up to `values` by writing only the keys that changed, in one transaction that
   // survives a cut of the power; throws DatabaseError, leaving it as it was, when it cannot.
   void Update(const StringMap<KeyValueStore::Value>& values, const std::set<std::string>& changed,
-              std::int64_t generation) const;
+              std::int64_t generation, std::optional<std::int64_t> takenIn) const;
 
  private:
   std::filesystem::path _path;

@@ -245,6 +245,8 @@ bool SqliteStore::FillFromKeptCopy() {
     _keptMark.reset();  // so that the next quit makes it again
     return false;
   }
+  // A file that lost the mark of what it took in has lost it since the copy was made.
+  if (!_takenIn) _takenIn = _keptMark->takenIn;
   if (_generation == _keptMark->generation) {
     const bool changed = _values != kept;
     _values = std::move(kept);
@@ -419,13 +421,13 @@ void SqliteStore::KeepTheProgress() {
   if (_unread || (_keptMark && _keptMark->generation == _generation)) return;
   if (_keptWasCurrent) {
     try {
-      return _kept.Update(_values, _changedSinceKept, _generation);
+      return _kept.Update(_values, _changedSinceKept, _generation, _takenIn);
     } catch (const DatabaseError& error) {
       LogWarning("cannot bring {} up to date: {}", _kept.path().string(), error.what());
     }
   }
   try {
-    _kept.Make(_values, _generation);
+    _kept.Make(_values, _generation, _takenIn);
   } catch (const DatabaseError& error) {
     LogWarning("cannot keep a copy of {}: {}", _file.string(), error.what());
   }

@@ -636,7 +636,8 @@ TEST_F(SqliteStoreTest, SavesOnPastAFolderInThePlaceOfWhatIsOwedAndSaysSoOnce) {
 
 // A file of what was owed that stays once it is taken in, here one that another user made in a
 // folder that lets each user remove only their own, is taken in once: every later run plays on from
-// the run before it, and so does the run after one that found the file damaged and started afresh.
+// the run before it, and so does the run after one that found the file damaged and started afresh,
+// or found it emptied and filled it from the copy kept at quit, which must keep the mark too.
 TEST_F(SqliteStoreTest, TakesInWhatIsOwedOnceThoughItCannotBeRemoved) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a file that the game cannot remove";
   SqliteStore(folder.path(), TypeOf).Set("gold", 5);
@@ -660,6 +661,16 @@ TEST_F(SqliteStoreTest, TakesInWhatIsOwedOnceThoughItCannotBeRemoved) {
     store.Set("total_played", ++played);
     store.Commit();
     EXPECT_EQ(store.TakeTrouble(), Damaged);
+  }
+  EXPECT_EQ(SqliteStore(folder.path(), TypeOf).Get("total_played", 0), played);
+
+  SqliteStore(folder.path(), TypeOf).Set("total_played", ++played);
+  folder.Write(kFile, "");
+  {
+    SqliteStore store(folder.path(), TypeOf);
+    EXPECT_EQ(store.TakeTrouble(), Damaged);
+    EXPECT_EQ(store.TakeTrouble(), std::nullopt) << "taken in again";
+    EXPECT_EQ(store.Get("total_played", 0), played);
   }
   EXPECT_EQ(SqliteStore(folder.path(), TypeOf).Get("total_played", 0), played);
 }
