@@ -14,16 +14,17 @@ namespace fs = std::filesystem;
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kPartSuffix = ".part";
 
-void Sync(const fs::path& file, std::error_code& error) {
+}  // namespace
+
+void SyncFile(const fs::path& file, std::error_code& error) {
+  error.clear();
   const Descriptor synced(open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (synced.get() < 0 || fsync(synced.get()) != 0) error.assign(errno, std::generic_category());
 }
 
-}  // namespace
-
 void CopyDurably(const fs::path& from, const fs::path& to, std::error_code& error) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  if (!error) Sync(to, error);
+  if (!error) SyncFile(to, error);
 }
 
 void CopyWithLog(const fs::path& from, const fs::path& to, std::error_code& error) {
@@ -42,7 +43,7 @@ void CopyWithLog(const fs::path& from, const fs::path& to, std::error_code& erro
     for (const fs::path& made : {logPart, copyLog, part}) fs::remove(made, ignored);
     return;
   }
-  Sync(to.parent_path(), ignored);  // so that the names outlast a cut of the power
+  SyncFile(to.parent_path(), ignored);  // so that the names outlast a cut of the power
 }
 
 }  // namespace lumenwick

@@ -6,6 +6,9 @@
 
 namespace lumenwick {
 
+// Makes what the file or folder holds, or the names in it, outlast a cut of the power.
+void SyncFile(const std::filesystem::path& file, std::error_code& error);
+
 // The copy is whole once the call is over, whatever happens to the power after it.
 void CopyDurably(const std::filesystem::path& from, const std::filesystem::path& to,
                  std::error_code& error);

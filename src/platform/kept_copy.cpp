@@ -1,8 +1,6 @@
 #include "platform/kept_copy.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +9,7 @@
 
 #include "platform/database.h"
 #include "platform/database_shape.h"
-#include "platform/descriptor.h"
+#include "platform/durable_copy.h"
 #include "platform/owed_mark.h"
 #include "platform/stored_entries.h"
 #include "platform/value_digest.h"
@@ -38,13 +36,6 @@ constexpr const char* kMake = R"(
 )";
 
 constexpr const char* kPartSuffix = ".part";
-
-void Sync(const fs::path& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0 || fsync(file.get()) != 0) {
-    throw DatabaseError(fmt::format("cannot sync {}", path.string()), false);
-  }
-}
 
 }  // namespace
 
@@ -135,10 +126,13 @@ void KeptCopy::Make(const Values& values, std::int64_t generation,
       if (takenIn) MarkTakenIn(copy, *takenIn);
       copy.Run("COMMIT");
     }
-    Sync(part);
+    SyncFile(part, error);
+    if (error) throw DatabaseError(fmt::format("cannot sync {}", part), false);
     fs::rename(part, _path, error);
     if (error) throw DatabaseError(error.message(), false);
-    Sync(_path.parent_path());  // or a cut of the power might bring the older one back
+    SyncFile(_path.parent_path(), error);  // or a cut of the power might bring the older one back
+    if (error)
+      throw DatabaseError(fmt::format("cannot sync {}", _path.parent_path().string()), false);
   } catch (const DatabaseError&) {
     fs::remove(part, error);
     throw;

@@ -13,6 +13,7 @@
 #include "platform/damaged_file.h"
 #include "platform/database_shape.h"
 #include "platform/durable_copy.h"
+#include "platform/followed_path.h"
 #include "platform/owed_mark.h"
 #include "platform/stored_entries.h"
 #include "platform/value_digest.h"
@@ -72,14 +73,6 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// SQLite keeps a file's log and journal beside the file that a link names, so the store looks for
-// them there too, and sets a damaged file aside there.
-fs::path Followed(const fs::path& file) {
-  std::error_code missing;
-  fs::path named = fs::canonical(file, missing);
-  return missing ? file : named;
-}
-
 // Which changes whenever another program changes the tables.
 std::int64_t SchemaVersion(Database& database) {
   Statement version = database.Query("PRAGMA schema_version");
@@ -109,7 +102,7 @@ void Put(Database& database, const std::string& key, const KeyValueStore::Value&
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& folder, TypeOfKey typeOf)
-    : _file(Followed(folder / kFileName)),
+    : _file(FollowLinks(folder / kFileName)),
       _owed(folder / kOwedName),
       _kept(_file),
       _typeOf(std::move(typeOf)),
