@@ -56,7 +56,8 @@ void Statement::Bind(Blob blob) {
 
 bool Statement::Next() { return Check(_connection, sqlite3_step(_statement.get())) == SQLITE_ROW; }
 
-void Statement::Reset() {
+void Statement::Run() {
+  Next();
   sqlite3_reset(_statement.get());
   sqlite3_clear_bindings(_statement.get());
   _bound = 0;

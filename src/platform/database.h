@@ -43,9 +43,9 @@ class Statement {
   // Goes to the next row; false when there is none.
   bool Next();
 
-  // Ready to run again, with new parameters, as a statement that is run for each of many rows is
-  // cheaper than one prepared anew each time.
-  void Reset();
+  // Runs a statement that gives no rows, and makes it ready to run again with new parameters, as a
+  // statement that is run for each of many rows is cheaper than one prepared anew each time.
+  void Run();
 
   std::int64_t Integer(int column) const;
   double Real(int column) const;

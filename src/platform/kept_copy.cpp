@@ -85,12 +85,10 @@ void KeptCopy::Update(const Values& values, const std::set<std::string>& changed
   for (const std::string& key : changed) {
     if (const KeyValueStore::Value* value = Lookup(values, key)) {
       BindStoredValue(replace, key, *value);
-      replace.Next();
-      replace.Reset();
+      replace.Run();
     } else {
       remove.Bind(key);
-      remove.Next();
-      remove.Reset();
+      remove.Run();
     }
   }
   copy.Run("UPDATE kept SET generation = ?, digest = ?", generation,
@@ -118,8 +116,7 @@ void KeptCopy::Make(const Values& values, std::int64_t generation,
       Statement insert = copy.Query("INSERT INTO entry VALUES (?, ?, ?)");
       for (const auto* entry : sorted) {
         BindStoredValue(insert, entry->first, entry->second);
-        insert.Next();
-        insert.Reset();
+        insert.Run();
       }
       copy.Run("INSERT INTO kept VALUES (?, ?)", generation,
                static_cast<std::int64_t>(DigestOf(values)));

@@ -125,6 +125,23 @@ class SqliteStoreTest : public testing::Test {
     return folder.Read(kFile);
   }
 
+  // A run on `profile` that makes `writes` and is killed before its log is checkpointed; then a
+  // byte of its first frame flips. The log, as it is left.
+  std::string KillAndDamageTheLog(const fs::path& profile,
+                                  const std::function<void(SqliteStore&)>& writes) {
+    if (const pid_t game = fork(); game == 0) {
+      SqliteStore store(profile);
+      writes(store);
+      _exit(0);  // and the log is left as it was
+    } else {
+      waitpid(game, nullptr, 0);
+    }
+    std::string log = folder.Read("progress.db-wal");
+    log[32 + 24 + 100] ^= 1;  // in the page of the first frame
+    folder.Write("progress.db-wal", log);
+    return log;
+  }
+
   // Progress over two leaves of the table below its root, saved by a clean quit.
   Values SaveAVeteran() {
     constexpr int kSkins = 200;
@@ -861,19 +878,12 @@ TEST_F(SqliteStoreTest, KeepsTheCopyOfADamagedFileWholeOrNotAtAllWhenKilled) {
     SqliteStore store(folder.path());
     for (int skin = 0; skin < kSkins; ++skin) store.Set(fmt::format("ownedchrskin{:04}", skin), 1);
   }
-  if (const pid_t game = fork(); game == 0) {
-    SqliteStore store(folder.path());
+  const std::string log = KillAndDamageTheLog(folder.path(), [&](SqliteStore& store) {
     for (int play = 1; play <= kPlays; ++play) {
       store.Set(fmt::format("ownedchrskin{:04}", play * kSkins / kPlays), 2);
       store.Commit();
     }
-    _exit(0);  // and the log is left as it was
-  } else {
-    waitpid(game, nullptr, 0);
-  }
-  std::string log = folder.Read("progress.db-wal");
-  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
-  folder.Write("progress.db-wal", log);
+  });
   const std::string file = folder.Read(kFile);
   constexpr std::size_t kLogIndex = 32768;  // the first file that a start makes, and may not cut
   ASSERT_GT(file.size(), 2 * kLogIndex);
@@ -906,19 +916,12 @@ TEST_F(SqliteStoreTest, FindsTheLogOfALinkedFileBesideTheFileThatItNames) {
   SqliteStore(folder.path()).Set("gold", 5);
   fs::create_directories(profile);
   fs::create_symlink(folder / kFile, profile / kFile);
-  if (const pid_t game = fork(); game == 0) {
-    SqliteStore store(profile);
+  const std::string log = KillAndDamageTheLog(profile, [](SqliteStore& store) {
     for (const int gold : {6, 7}) {
       store.Set("gold", gold);
       store.Commit();
     }
-    _exit(0);  // and the log is left as it was
-  } else {
-    waitpid(game, nullptr, 0);
-  }
-  std::string log = folder.Read("progress.db-wal");
-  log[32 + 24 + 100] ^= 1;  // in the page of the first frame
-  folder.Write("progress.db-wal", log);
+  });
 
   SqliteStore store(profile);
   EXPECT_EQ(store.TakeTrouble(), Damaged);
